@@ -46,11 +46,12 @@ function(zarn_module name)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${build_cs}")
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${M_DIR}/*.cpp")
-  list(FILTER sources EXCLUDE REGEX "/Tests/")
+  string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" dir_re "${M_DIR}")
+  list(FILTER sources EXCLUDE REGEX "^${dir_re}/Tests/")
   # A Main.cpp beside the Build.cs is a program's entry point, compiled into the executable only.
   list(REMOVE_ITEM sources "${M_DIR}/Main.cpp")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS "${M_DIR}/*.h")
-  list(FILTER headers EXCLUDE REGEX "/Tests/")
+  list(FILTER headers EXCLUDE REGEX "^${dir_re}/Tests/")
 
   add_library(${name} OBJECT ${sources} ${headers})
   set(includes "")
@@ -113,11 +114,25 @@ function(zarn_reflect name)
   string(REPLACE ";" "\n" header_lines "${headers}")
   file(WRITE "${list_file}.in" "${header_lines}\n")
   configure_file("${list_file}.in" "${list_file}" COPYONLY)
+  # The records of every reflected module this one builds on: their classes are the bases and
+  # property types of this module's declarations.
+  get_property(direct GLOBAL PROPERTY ZARN_MODULE_DEPS_${name})
+  zarn_module_closure(closure ${direct})
+  set(dep_args "")
+  set(dep_files "")
+  foreach(d IN LISTS closure)
+    get_property(refl GLOBAL PROPERTY ZARN_MODULE_REFLECTED_${d})
+    if(refl)
+      set(f "${ZARN_GENERATED_DIR}/${d}/${d}.reflection.json")
+      list(APPEND dep_args --deps "${f}")
+      list(APPEND dep_files "${f}")
+    endif()
+  endforeach()
   add_custom_command(
-    OUTPUT "${gen_cpp}"
+    OUTPUT "${gen_cpp}" "${out}/${name}.reflection.json"
     BYPRODUCTS ${byproducts}
-    COMMAND HeaderTool --module ${name} --api ${api} --root "${dir}" --headers "${list_file}" --out "${out}"
-    DEPENDS HeaderTool ${headers} "${list_file}"
+    COMMAND HeaderTool --module ${name} --api ${api} --root "${dir}" --headers "${list_file}" --out "${out}" ${dep_args}
+    DEPENDS HeaderTool ${headers} "${list_file}" ${dep_files}
     COMMENT "Reflecting ${name}"
     VERBATIM)
   add_custom_target(${name}_Reflection DEPENDS "${gen_cpp}")

@@ -1,4 +1,9 @@
-// placeholder generator: writes an empty glue file
-#include <fstream>
-#include <string>
-int main(int argc, char** argv) { std::string out; std::string mod; for (int i=1;i<argc-1;++i){ if(std::string(argv[i])=="--out") out=argv[i+1]; if(std::string(argv[i])=="--module") mod=argv[i+1];} std::ofstream(out + "/" + mod + ".gen.cpp") << "// empty\n"; return 0; }
+// The reflection generator's entry point: run over a module's headers by the build.
+#include "Driver.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+	return HeaderTool::RunHeaderTool(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+}

@@ -1,0 +1,21 @@
+// All of the math types.
+#pragma once
+
+#include "Math/UnrealMathUtility.h"
+#include "Math/NumericLimits.h"
+#include "Math/Axis.h"
+#include "Math/Vector.h"
+#include "Math/Vector2D.h"
+#include "Math/Vector4.h"
+#include "Math/IntPoint.h"
+#include "Math/IntVector.h"
+#include "Math/Rotator.h"
+#include "Math/Quat.h"
+#include "Math/Plane.h"
+#include "Math/Matrix.h"
+#include "Math/RotationTranslationMatrix.h"
+#include "Math/RotationMatrix.h"
+#include "Math/Transform.h"
+#include "Math/Color.h"
+#include "Math/Box.h"
+#include "Math/RandomStream.h"

@@ -1,0 +1,18 @@
+// IModuleInterface: what every module implementation provides (all hooks default to doing nothing).
+#pragma once
+
+#include "HAL/Platform.h"
+
+class IModuleInterface
+{
+public:
+	virtual ~IModuleInterface() = default;
+
+	virtual void StartupModule() {}
+	virtual void PreUnloadCallback() {}
+	virtual void PostLoadCallback() {}
+	virtual void ShutdownModule() {}
+	virtual bool SupportsDynamicReloading() { return true; }
+	virtual bool SupportsAutomaticShutdown() { return true; }
+	virtual bool IsGameModule() const { return false; }
+};

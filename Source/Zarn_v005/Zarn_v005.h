@@ -1,0 +1,4 @@
+// The game module's shared include.
+#pragma once
+
+#include "CoreMinimal.h"
