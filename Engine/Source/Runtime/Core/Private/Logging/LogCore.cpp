@@ -121,7 +121,7 @@ FString FOutputDeviceRedirector::FormatLogLine(const TCHAR* V, ELogVerbosity::Ty
 		Line += TEXT(": ");
 	}
 	const ELogVerbosity::Type Level = (ELogVerbosity::Type)(Verbosity & ELogVerbosity::VerbosityMask);
-	if (Level != ELogVerbosity::Log && Level != ELogVerbosity::Display)
+	if (Level != ELogVerbosity::Log)
 	{
 		Line += ToString(Level);
 		Line += TEXT(": ");

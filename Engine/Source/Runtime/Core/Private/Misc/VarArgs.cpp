@@ -17,10 +17,10 @@ namespace
 	bool IsFlag(TCHAR C) { return C == '-' || C == '+' || C == ' ' || C == '#' || C == '0'; }
 
 	template <typename... T>
-	void AppendSnprintf(std::wstring& Out, const char* Spec, T... Values)
+	void AppendSnprintf(std::wstring& Out, const char* Directive, T... Values)
 	{
 		char Stack[128];
-		const int Needed = std::snprintf(Stack, sizeof(Stack), Spec, Values...);
+		const int Needed = std::snprintf(Stack, sizeof(Stack), Directive, Values...);
 		if (Needed < 0)
 		{
 			return;
@@ -34,7 +34,7 @@ namespace
 			return;
 		}
 		std::string Heap((size_t)Needed + 1, '\0');
-		std::snprintf(Heap.data(), Heap.size(), Spec, Values...);
+		std::snprintf(Heap.data(), Heap.size(), Directive, Values...);
 		for (int I = 0; I < Needed; ++I)
 		{
 			Out.push_back((TCHAR)(uint8)Heap[(size_t)I]);
@@ -115,7 +115,7 @@ std::wstring UE::Core::Private::FormatWithArgs(const TCHAR* Fmt, const FFormatAr
 			Out.push_back(*P++);
 			continue;
 		}
-		const TCHAR* SpecStart = P++;
+		const TCHAR* DirectiveStart = P++;
 		if (*P == '%')
 		{
 			Out.push_back('%');
@@ -204,7 +204,7 @@ std::wstring UE::Core::Private::FormatWithArgs(const TCHAR* Fmt, const FFormatAr
 		const TCHAR Conv = *P;
 		if (!Conv)
 		{
-			Out.append(SpecStart);
+			Out.append(DirectiveStart);
 			break;
 		}
 		++P;
@@ -214,18 +214,18 @@ std::wstring UE::Core::Private::FormatWithArgs(const TCHAR* Fmt, const FFormatAr
 		if (!bKnown || bMissingArg || !TakeArg(Arg))
 		{
 			// Unknown conversion or no argument left: keep the text as written.
-			Out.append(SpecStart, (size_t)(P - SpecStart));
+			Out.append(DirectiveStart, (size_t)(P - DirectiveStart));
 			continue;
 		}
 
-		std::string Spec = "%" + Flags;
+		std::string Directive = "%" + Flags;
 		if (Width >= 0)
 		{
-			Spec += std::to_string(Width);
+			Directive += std::to_string(Width);
 		}
 		if (Precision >= 0)
 		{
-			Spec += "." + std::to_string(Precision);
+			Directive += "." + std::to_string(Precision);
 		}
 		const bool bLeftAlign = Flags.find('-') != std::string::npos;
 
@@ -237,7 +237,7 @@ std::wstring UE::Core::Private::FormatWithArgs(const TCHAR* Fmt, const FFormatAr
 			int64 Value = AsSigned(*Arg);
 			if (IntBits == 16) { Value = (int16)Value; }
 			else if (IntBits == 8) { Value = (int8)Value; }
-			AppendSnprintf(Out, (Spec + "lld").c_str(), (long long)Value);
+			AppendSnprintf(Out, (Directive + "lld").c_str(), (long long)Value);
 			break;
 		}
 		case 'u':
@@ -248,11 +248,11 @@ std::wstring UE::Core::Private::FormatWithArgs(const TCHAR* Fmt, const FFormatAr
 			uint64 Value = AsUnsigned(*Arg);
 			if (IntBits == 16) { Value = (uint16)Value; }
 			else if (IntBits == 8) { Value = (uint8)Value; }
-			AppendSnprintf(Out, (Spec + "ll" + (char)Conv).c_str(), (unsigned long long)Value);
+			AppendSnprintf(Out, (Directive + "ll" + (char)Conv).c_str(), (unsigned long long)Value);
 			break;
 		}
 		case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A':
-			AppendSnprintf(Out, (Spec + (char)Conv).c_str(), AsDouble(*Arg));
+			AppendSnprintf(Out, (Directive + (char)Conv).c_str(), AsDouble(*Arg));
 			break;
 		case 'c':
 		{

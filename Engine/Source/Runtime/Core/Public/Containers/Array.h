@@ -258,7 +258,9 @@ public:
 	template <typename... ArgsType>
 	ElementType& Emplace_GetRef(ArgsType&&... Args)
 	{
-		return Data[Emplace(std::forward<ArgsType>(Args)...)];
+		// The index first: Data changes when the array grows.
+		const int32 Index = Emplace(std::forward<ArgsType>(Args)...);
+		return Data[Index];
 	}
 
 	FORCEINLINE int32 Add(const ElementType& Item) { return Emplace(Item); }
@@ -288,7 +290,7 @@ public:
 		return Index;
 	}
 
-	ElementType& AddDefaulted_GetRef() { return Data[AddDefaulted(1)]; }
+	ElementType& AddDefaulted_GetRef() { const int32 Index = AddDefaulted(1); return Data[Index]; }
 
 	int32 AddZeroed(int32 Count = 1)
 	{
@@ -307,7 +309,7 @@ public:
 		return Index;
 	}
 
-	ElementType& AddZeroed_GetRef() { return Data[AddZeroed(1)]; }
+	ElementType& AddZeroed_GetRef() { const int32 Index = AddZeroed(1); return Data[Index]; }
 
 	int32 AddUninitialized(int32 Count = 1)
 	{

@@ -192,6 +192,11 @@ private:
 	MethodPtrType MethodPtr;
 };
 
+// Bindings to objects of the object system; CoreUObject defines them (UObject/DelegateInstancesUObject.h),
+// and code that binds to an object includes that header.
+template <typename UserClass, typename MethodPtrType, typename FuncType, typename... PayloadTypes> class TBaseUObjectMethodDelegateInstance;
+template <typename UserClass, typename FuncType, typename... PayloadTypes> class TBaseUFunctionDelegateInstance;
+
 template <typename FuncType> class TDelegate;
 
 template <typename RetType, typename... ParamTypes>
@@ -302,6 +307,44 @@ public:
 	void BindSP(const TSharedPtr<UserClass>& InUserObject, TMethodPtr<std::type_identity_t<UserClass>, std::type_identity_t<VarTypes>...> InFunc, VarTypes... Vars)
 	{
 		BindInstance<TBaseSPMethodDelegateInstance<UserClass, TMethodPtr<UserClass, VarTypes...>, RetType(ParamTypes...), VarTypes...>>(InUserObject, InFunc, std::move(Vars)...);
+	}
+
+	// A method of an object that the binding holds weakly.
+	template <typename UserClass, typename... VarTypes>
+	void BindUObject(UserClass* InUserObject, TMethodPtr<std::type_identity_t<UserClass>, std::type_identity_t<VarTypes>...> InFunc, VarTypes... Vars)
+		requires(!std::is_const_v<UserClass>)
+	{
+		BindInstance<TBaseUObjectMethodDelegateInstance<UserClass, TMethodPtr<UserClass, VarTypes...>, RetType(ParamTypes...), VarTypes...>>(InUserObject, InFunc, std::move(Vars)...);
+	}
+
+	template <typename UserClass, typename... VarTypes>
+	void BindUObject(UserClass* InUserObject, TConstMethodPtr<std::remove_const_t<UserClass>, std::type_identity_t<VarTypes>...> InFunc, VarTypes... Vars)
+	{
+		using MethodType = TConstMethodPtr<std::remove_const_t<UserClass>, VarTypes...>;
+		BindInstance<TBaseUObjectMethodDelegateInstance<UserClass, MethodType, RetType(ParamTypes...), VarTypes...>>(InUserObject, InFunc, std::move(Vars)...);
+	}
+
+	// A reflected function of an object, by name, with the bound values as its trailing parameters.
+	template <typename UserClass, typename... VarTypes>
+	void BindUFunction(UserClass* InUserObject, const FName& InFunctionName, VarTypes... Vars)
+	{
+		BindInstance<TBaseUFunctionDelegateInstance<UserClass, RetType(ParamTypes...), std::decay_t<VarTypes>...>>(InUserObject, InFunctionName, std::move(Vars)...);
+	}
+
+	template <typename UserClass, typename... VarTypes>
+	[[nodiscard]] static TDelegate CreateUObject(UserClass* InUserObject, TMethodPtr<std::type_identity_t<UserClass>, std::type_identity_t<VarTypes>...> InFunc, VarTypes... Vars)
+	{
+		TDelegate Result;
+		Result.BindUObject(InUserObject, InFunc, std::move(Vars)...);
+		return Result;
+	}
+
+	template <typename UserClass, typename... VarTypes>
+	[[nodiscard]] static TDelegate CreateUFunction(UserClass* InUserObject, const FName& InFunctionName, VarTypes... Vars)
+	{
+		TDelegate Result;
+		Result.BindUFunction(InUserObject, InFunctionName, std::move(Vars)...);
+		return Result;
 	}
 
 	// The extension point: constructs any IBaseDelegateInstance implementation as this delegate's binding.

@@ -1,6 +1,6 @@
 // GLog: the output device that copies every log line to the registered devices. It starts with one
-// built-in device writing "Category: Verbosity: message" to stderr ("Category: message" for Log and
-// Display), which SetEchoToStdErr(false) silences.
+// built-in device writing "Category: Verbosity: message" to stderr ("Category: message" for Log),
+// which SetEchoToStdErr(false) silences.
 #pragma once
 
 #include "Misc/OutputDevice.h"
