@@ -58,9 +58,10 @@ TEST(GarbageCollection, ClearsReferencesInStructuresAndSingleMembers)
 
 TEST(GarbageCollection, FreesWhatNothingReaches)
 {
+	UPackage* Outer = GetTransientPackage();
 	CollectGarbage();
 	const int32 Before = GetNumLiveObjects();
-	AFixtureItem* Item = NewObject<AFixtureItem>();
+	AFixtureItem* Item = NewObject<AFixtureItem>(Outer);
 	FWeakObjectPtr WeakItem(Item);
 	FWeakObjectPtr WeakMesh(Item->Mesh);
 	EXPECT_EQ(GetNumLiveObjects(), Before + 2) << "the item and its default sub-object";
