@@ -97,7 +97,7 @@ TEST(Registration, InheritedClassFlags)
 		{UBlueprintFunctionLibrary::StaticClass(), CLASS_Abstract},
 		{UFixtureLibrary::StaticClass(), CLASS_None},
 		{UActorComponent::StaticClass(), EClassFlags(CLASS_Abstract | CLASS_DefaultToInstanced)},
-		{UStaticMeshComponent::StaticClass(), CLASS_DefaultToInstanced},
+		{UStaticMeshComponent::StaticClass(), EClassFlags(CLASS_DefaultToInstanced | CLASS_HasInstancedReference)},
 		{UMaterialInterface::StaticClass(), CLASS_Abstract},
 		{UTexture2D::StaticClass(), CLASS_None},
 	};

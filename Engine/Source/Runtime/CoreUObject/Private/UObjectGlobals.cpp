@@ -77,28 +77,57 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName Subo
 
 namespace
 {
-	// Copies the values of every reflected property from the archetype. References to the archetype's own
-	// sub-objects are pointed at this object's sub-objects of the same name.
-	void CopyPropertiesFromArchetype(UObject* Obj, UObject* Archetype)
+	// After a copy from an archetype, references into the archetype (itself or its sub-objects) must name the
+	// corresponding objects of the new instance, found by the same chain of names.
+	class FArchetypeFixup final : public FReferenceCollector
+	{
+	public:
+		FArchetypeFixup(UObject* InArchetypeRoot, UObject* InInstanceRoot) : ArchetypeRoot(InArchetypeRoot), InstanceRoot(InInstanceRoot) {}
+
+		void HandleObjectReference(UObject*& Object) override
+		{
+			if (!Object)
+			{
+				return;
+			}
+			if (Object == ArchetypeRoot)
+			{
+				Object = InstanceRoot;
+				return;
+			}
+			if (!Object->IsIn(ArchetypeRoot))
+			{
+				return;
+			}
+			TArray<FName> Chain;
+			for (UObject* Up = Object; Up && Up != ArchetypeRoot; Up = Up->GetOuter())
+			{
+				Chain.Add(Up->GetFName());
+			}
+			UObject* Mine = InstanceRoot;
+			for (int32 i = Chain.Num() - 1; i >= 0 && Mine; --i)
+			{
+				Mine = StaticFindObjectFast(nullptr, Mine, Chain[i]);
+			}
+			Object = Mine;
+		}
+
+	private:
+		UObject* ArchetypeRoot;
+		UObject* InstanceRoot;
+	};
+
+	// Copies the values of every reflected property from the archetype.
+	void CopyPropertiesFromArchetype(UObject* Obj, UObject* Archetype, UObject* ArchetypeRoot, UObject* InstanceRoot)
 	{
 		UClass* ArchetypeClass = Archetype->GetClass();
 		for (TFieldIterator<FProperty> It(ArchetypeClass); It; ++It)
 		{
 			FProperty* Property = *It;
-			void* Dest = Property->ContainerPtrToValuePtr(Obj);
-			const void* Src = Property->ContainerPtrToValuePtr(static_cast<const void*>(Archetype));
-			if (FObjectProperty* ObjectProperty = CastField<FObjectProperty>(Property))
-			{
-				UObject* Value = ObjectProperty->GetObjectPropertyValue(Src);
-				if (Value && Value->GetOuter() == Archetype)
-				{
-					UObject* Mine = StaticFindObjectFast(nullptr, Obj, Value->GetFName());
-					ObjectProperty->SetObjectPropertyValue(Dest, Mine);
-					continue;
-				}
-			}
-			Property->CopyCompleteValue(Dest, Src);
+			Property->CopyCompleteValue(Property->ContainerPtrToValuePtr(Obj), Property->ContainerPtrToValuePtr(static_cast<const void*>(Archetype)));
 		}
+		FArchetypeFixup Fixup(ArchetypeRoot, InstanceRoot);
+		ArchetypeClass->SerializeReferences(Obj, Fixup);
 	}
 }
 
@@ -124,16 +153,34 @@ void FObjectInitializer::PostConstructInit()
 	{
 		// Default sub-objects of content classes are set up by their owner below.
 	}
+	if (Object->HasAnyFlags(RF_ClassDefaultObject) && Class->HasAnyClassFlags(CLASS_Config))
+	{
+		Object->LoadConfig();
+	}
+	else if (!Archetype && Class->HasAnyClassFlags(CLASS_Config) && !Object->HasAnyFlags(RF_ClassDefaultObject))
+	{
+		// Instances of native classes take their configured values from the class default object.
+		if (UObject* CDO = Class->GetDefaultObject())
+		{
+			for (FProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
+			{
+				if (Property->HasAnyPropertyFlags(CPF_Config))
+				{
+					Property->CopyCompleteValue(Property->ContainerPtrToValuePtr(Object), Property->ContainerPtrToValuePtr(static_cast<const void*>(CDO)));
+				}
+			}
+		}
+	}
 	if (Archetype && Archetype != Object)
 	{
-		CopyPropertiesFromArchetype(Object, Archetype);
+		CopyPropertiesFromArchetype(Object, Archetype, Archetype, Object);
 		for (UObject* Sub : CreatedSubobjects)
 		{
 			if (UObject* SubArchetype = StaticFindObjectFast(nullptr, Archetype, Sub->GetFName()))
 			{
 				if (SubArchetype->GetClass() == Sub->GetClass())
 				{
-					CopyPropertiesFromArchetype(Sub, SubArchetype);
+					CopyPropertiesFromArchetype(Sub, SubArchetype, Archetype, Object);
 				}
 			}
 		}

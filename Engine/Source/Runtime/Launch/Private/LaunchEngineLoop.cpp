@@ -1,6 +1,10 @@
 // Start-up and shut-down of the engine around the game module.
 #include "LaunchEngineLoop.h"
+#include "Engine/ContentLoader.h"
+#include "Engine/GameEngine.h"
 #include "Misc/CommandLine.h"
+#include "Misc/ConfigCacheIni.h"
+#include "UObject/Package.h"
 #include "Misc/Parse.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/UObjectGlobals.h"
@@ -10,6 +14,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
 int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 {
 	FCommandLine::Set(CmdLine);
+	FConfigCacheIni::InitializeConfigSystem();
 	FModuleManager& Modules = FModuleManager::Get();
 	for (const TCHAR* Name : {TEXT("CoreUObject"), TEXT("Engine")})
 	{
@@ -28,19 +33,37 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 		return 1;
 	}
 	UE_LOG(LogLaunch, Display, TEXT("Loaded the game module %s"), GInternalProjectName);
+	FContentLoader::Initialize();
+	MaxFrames = 300;
 	FParse::Value(FCommandLine::Get(), TEXT("-frames="), MaxFrames);
+	float Seconds = 0.f;
+	if (FParse::Value(FCommandLine::Get(), TEXT("-seconds="), Seconds) && Seconds > 0.f)
+	{
+		MaxFrames = int64(Seconds * 60.f + 0.5f);
+	}
 	return 0;
 }
 
 int32 FEngineLoop::Init()
 {
-	return 0;
+	GEngine = NewObject<UGameEngine>(GetTransientPackage(), TEXT("GameEngine"));
+	GEngine->AddToRoot();
+	GEngine->Init();
+	FString Map;
+	const bool bLoaded = FParse::Value(FCommandLine::Get(), TEXT("-map="), Map) ? GEngine->LoadMap(Map) : GEngine->LoadDefaultMap();
+	return bLoaded ? 0 : 1;
 }
 
 void FEngineLoop::Tick()
 {
+	// A fixed step: runs without a display are the same on every machine.
+	constexpr float DeltaSeconds = 1.f / 60.f;
+	GEngine->Tick(DeltaSeconds);
 	++FrameCount;
-	// With no world to run yet, the loop ends after the frames it was asked for.
+	if (FrameCount % 600 == 0)
+	{
+		CollectGarbage();
+	}
 	if (FrameCount >= FMath::Max<int64>(MaxFrames, 1))
 	{
 		bRequestExit = true;
@@ -49,8 +72,16 @@ void FEngineLoop::Tick()
 
 void FEngineLoop::Exit()
 {
-	FModuleManager::Get().UnloadModulesAtShutdown();
+	if (GEngine)
+	{
+		GEngine->Shutdown();
+		GEngine->RemoveFromRoot();
+		GEngine->MarkPendingKill();
+		GEngine = nullptr;
+	}
+	FContentLoader::Shutdown();
 	CollectGarbage();
+	FModuleManager::Get().UnloadModulesAtShutdown();
 	UE_LOG(LogLaunch, Display, TEXT("Shut down after %lld frames"), (long long)FrameCount);
 }
 
@@ -63,6 +94,7 @@ int32 GuardedMain(const TCHAR* CmdLine)
 	}
 	if (const int32 Error = Loop.Init())
 	{
+		Loop.Exit();
 		return Error;
 	}
 	while (!Loop.ShouldExit())

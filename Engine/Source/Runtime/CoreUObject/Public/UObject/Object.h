@@ -64,6 +64,12 @@ public:
 	UObject* GetArchetype() const;
 
 	virtual UWorld* GetWorld() const;
+
+	// Reads the object's config properties from its class's configuration file ("Game", "Engine", "Input"),
+	// section "/Script/Package.ClassName" of the class that declares each property. Bad values are reported
+	// with the file, the section and the key, and leave the property as it was.
+	void LoadConfig();
+	FString GetConfigSectionName(const UClass* ForClass) const;
 	virtual void PostInitProperties() {}
 	virtual void PostLoad() {}
 	virtual void BeginDestroy();

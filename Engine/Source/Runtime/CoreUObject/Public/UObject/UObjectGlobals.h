@@ -83,6 +83,18 @@ COREUOBJECT_API FString NormalizeObjectPath(const FString& InPath, FString* OutC
 using FObjectLoader = std::function<UObject*(UClass* Class, const FString& Path)>;
 COREUOBJECT_API void SetObjectLoader(FObjectLoader Loader);
 
+// The class default object of T, the values a new T starts from.
+template <typename T>
+const T* GetDefault()
+{
+	return static_cast<const T*>(T::StaticClass()->GetDefaultObject());
+}
+template <typename T>
+T* GetMutableDefault()
+{
+	return static_cast<T*>(T::StaticClass()->GetDefaultObject());
+}
+
 template <typename T>
 T* FindObject(UObject* Outer, const TCHAR* Name, bool bExactClass = false)
 {

@@ -5,6 +5,8 @@
 #include "GameFramework/Actor.h"
 #include "Controller.generated.h"
 
+class APawn;
+
 UCLASS(NotPlaceable, Config = Game, BlueprintType, Blueprintable)
 class ENGINE_API AController : public AActor
 {
@@ -12,4 +14,21 @@ class ENGINE_API AController : public AActor
 public:
 	AController();
 	explicit AController(const FObjectInitializer& ObjectInitializer);
+
+	UPROPERTY()
+	APawn* Pawn;
+
+	APawn* GetPawn() const { return Pawn; }
+	virtual FRotator GetControlRotation() const { return ControlRotation; }
+	virtual void SetControlRotation(const FRotator& NewRotation);
+	virtual void Possess(APawn* InPawn);
+	virtual void UnPossess();
+	virtual bool IsLocalPlayerController() const { return false; }
+
+protected:
+	virtual void OnPossess(APawn* InPawn);
+	virtual void OnUnPossess();
+	void Destroyed() override;
+
+	FRotator ControlRotation;
 };

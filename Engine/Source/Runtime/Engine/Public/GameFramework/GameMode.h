@@ -12,4 +12,11 @@ class ENGINE_API AGameMode : public AGameModeBase
 public:
 	AGameMode();
 	explicit AGameMode(const FObjectInitializer& ObjectInitializer);
+
+	FName GetMatchState() const { return MatchState; }
+	void StartMatch();
+	void PostLogin(APlayerController* NewPlayer) override;
+
+private:
+	FName MatchState;
 };

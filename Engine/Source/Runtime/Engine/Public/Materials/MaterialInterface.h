@@ -13,10 +13,18 @@ public:
 	UMaterialInterface();
 };
 
+// The colours a material asset gives the renderer: faces whose vertex colour's alpha is 0 (tops) take TopColor,
+// faces with alpha 1 (sides) take SideColor; a one-colour material sets both alike.
 UCLASS(BlueprintType)
 class ENGINE_API UMaterial : public UMaterialInterface
 {
 	GENERATED_BODY()
 public:
 	UMaterial();
+
+	UPROPERTY(EditAnywhere)
+	FLinearColor TopColor;
+
+	UPROPERTY(EditAnywhere)
+	FLinearColor SideColor;
 };
