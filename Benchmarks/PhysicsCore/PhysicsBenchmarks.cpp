@@ -24,6 +24,10 @@ namespace
 		{
 			FPhysicsCookedTriangleMeshPtr Cooked = CookTriangleMesh(Mesh.Vertices, Mesh.Triangles);
 			benchmark::DoNotOptimize(Cooked.Get());
+			// Freeing is not cooking: keep it out of the figure, as the other benchmarks do.
+			State.PauseTiming();
+			Cooked.Reset();
+			State.ResumeTiming();
 		}
 		State.counters["triangles"] = double(Mesh.Triangles.Num() / 3);
 	}

@@ -302,6 +302,35 @@ const TCHAR* FNameProperty::ImportText(const TCHAR* Buffer, void* Data, FString&
 
 // ---- Object references
 
+namespace
+{
+	// Reads an object path (or None) and finds or loads the object; null End on bad text or a missing object.
+	const TCHAR* ImportObjectReference(const TCHAR* Buffer, UObject*& OutObject, FString& Error)
+	{
+		OutObject = nullptr;
+		FString Token;
+		bool bQuoted;
+		const TCHAR* End = ReadImportToken(Buffer, Token, bQuoted);
+		if (!End)
+		{
+			Error = TEXT("expected a closing '\"'");
+			return nullptr;
+		}
+		if (Token.IsEmpty() || Token == TEXT("None"))
+		{
+			return End;
+		}
+		// Loaded as any object, so a wrong class is reported as such rather than as a missing object.
+		OutObject = StaticLoadObject(UObject::StaticClass(), nullptr, *Token, true);
+		if (!OutObject)
+		{
+			Error = FString::Printf(TEXT("no object named '%s'"), *NormalizeObjectPath(Token));
+			return nullptr;
+		}
+		return End;
+	}
+}
+
 const TCHAR* FObjectProperty::GetTypeName() const { return TEXT("ObjectProperty"); }
 FString FObjectProperty::GetCPPType() const
 {
@@ -333,27 +362,9 @@ bool FObjectProperty::AllowObject(UObject* Object, FString& Error) const
 
 const TCHAR* FObjectProperty::ImportText(const TCHAR* Buffer, void* Data, FString& Error) const
 {
-	FString Token;
-	bool bQuoted;
-	const TCHAR* End = ReadImportToken(Buffer, Token, bQuoted);
-	if (!End)
-	{
-		Error = TEXT("expected a closing '\"'");
-		return nullptr;
-	}
-	if (Token.IsEmpty() || Token == TEXT("None"))
-	{
-		SetObjectPropertyValue(Data, nullptr);
-		return End;
-	}
-	// Loaded as any object, so a wrong class is reported as such rather than as a missing object.
-	UObject* Object = StaticLoadObject(UObject::StaticClass(), nullptr, *Token, true);
-	if (!Object)
-	{
-		Error = FString::Printf(TEXT("no object named '%s'"), *NormalizeObjectPath(Token));
-		return nullptr;
-	}
-	if (!AllowObject(Object, Error))
+	UObject* Object = nullptr;
+	const TCHAR* End = ImportObjectReference(Buffer, Object, Error);
+	if (!End || (Object && !AllowObject(Object, Error)))
 	{
 		return nullptr;
 	}
@@ -403,23 +414,16 @@ void FWeakObjectProperty::ExportTextItem(FString& ValueStr, const void* Property
 
 const TCHAR* FWeakObjectProperty::ImportText(const TCHAR* Buffer, void* Data, FString& Error) const
 {
-	FString Token;
-	bool bQuoted;
-	const TCHAR* End = ReadImportToken(Buffer, Token, bQuoted);
+	UObject* Object = nullptr;
+	const TCHAR* End = ImportObjectReference(Buffer, Object, Error);
 	if (!End)
 	{
-		Error = TEXT("expected a closing '\"'");
 		return nullptr;
 	}
-	if (Token.IsEmpty() || Token == TEXT("None"))
+	if (Object && PropertyClass && !Object->IsA(PropertyClass))
 	{
-		GetPropertyValue(Data).Reset();
-		return End;
-	}
-	UObject* Object = StaticLoadObject(PropertyClass, nullptr, *Token, true);
-	if (!Object)
-	{
-		Error = FString::Printf(TEXT("no %s named '%s'"), PropertyClass ? *PropertyClass->GetName() : TEXT("Object"), *NormalizeObjectPath(Token));
+		Error = FString::Printf(TEXT("expected an object of class %s, but '%s' is a %s"), *PropertyClass->GetName(), *Object->GetPathName(),
+			*Object->GetClass()->GetName());
 		return nullptr;
 	}
 	GetPropertyValue(Data) = Object;
