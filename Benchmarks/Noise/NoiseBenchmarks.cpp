@@ -47,7 +47,8 @@ namespace
 			benchmark::DoNotOptimize(Sum);
 			Samples += SamplesPerChunk * SamplesPerTile;
 		}
-		State.counters["ns_per_sample"] = benchmark::Counter(double(Samples) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+		// Time per noise value, printed with its unit (e.g. "17.2ns").
+		State.counters["per_sample"] = benchmark::Counter(double(Samples), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 		State.SetItemsProcessed(Samples);
 	}
 
