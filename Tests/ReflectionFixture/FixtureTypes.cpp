@@ -45,3 +45,5 @@ UFixtureLibrary::UFixtureLibrary(const FObjectInitializer& ObjectInitializer) : 
 {
 	ConstructedWith = &ObjectInitializer == &FObjectInitializer::Get() ? 1 : -1;
 }
+
+UFixtureSettings::UFixtureSettings() = default;

@@ -110,3 +110,22 @@ public:
 	UPROPERTY()
 	int32 ConstructedWith = 0;
 };
+
+// Settings read from a configuration file of the tests' own.
+UCLASS(Config = FixtureSettings)
+class UFixtureSettings : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UFixtureSettings();
+
+	UPROPERTY(Config)
+	int32 Count = 1;
+
+	UPROPERTY(Config)
+	float Scale = 1.f;
+
+	UPROPERTY(Config)
+	TArray<FFixtureSlot> Slots;
+};
