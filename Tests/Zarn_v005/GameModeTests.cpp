@@ -154,12 +154,19 @@ TEST_F(GameModeTest, BadMapsAndContentAreReportedWithTheFileAndTheKey)
 		FString::Printf(TEXT("%s: Actors[0]: ZarnGameMode can't be placed in a level"), *File),
 		FString::Printf(TEXT("%s: Actors[1].Class: '/Script/Engine.NoSuchActor' is no actor class"), *File),
 		FString::Printf(TEXT("%s: Actors[2].Properties.NoSuchProperty: PlayerStart has no property named 'NoSuchProperty'"), *File),
-		FString::Printf(TEXT("%s: Actors[2].Properties.RootComponent: no object named '5'"), *File),
+		FString::Printf(TEXT("%s: Actors[2].Properties.RootComponent: "), *File),
 		FString(TEXT("The game mode '/Script/Zarn_v005.NoSuchMode' is no game mode class")),
 	};
 	for (const FString& Line : Expected)
 	{
 		EXPECT_TRUE(Log.Contains(*Line)) << *Line;
+	}
+	for (const FString& Line : Log.Lines)
+	{
+		if (Line.Contains(TEXT("RootComponent")))
+		{
+			EXPECT_TRUE(Line.Contains(TEXT("a number"))) << "a number where an object path belongs is named as such: " << *Line;
+		}
 	}
 	EXPECT_NE(Engine->GetGameWorld()->GetAuthGameMode(), nullptr) << "the level still runs, under the base game mode";
 }

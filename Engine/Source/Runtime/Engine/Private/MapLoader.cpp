@@ -7,66 +7,13 @@
 #include "Misc/Paths.h"
 #include "UObject/UnrealType.h"
 #include "UObject/UObjectGlobals.h"
-#include <nlohmann/json.hpp>
 
 DEFINE_LOG_CATEGORY_STATIC(LogMap, Log, All);
 
 namespace
 {
-	using FJson = nlohmann::json;
-
-	FString ToText(const FJson& Value)
-	{
-		switch (Value.type())
-		{
-		case FJson::value_t::string:
-			return FString::FromUtf8(Value.get_ref<const std::string&>().c_str(), int32(Value.get_ref<const std::string&>().size()));
-		case FJson::value_t::boolean:
-			return Value.get<bool>() ? FString(TEXT("True")) : FString(TEXT("False"));
-		case FJson::value_t::null:
-			return FString(TEXT("None"));
-		case FJson::value_t::array:
-		{
-			FString Out(TEXT("("));
-			bool bFirst = true;
-			for (const FJson& Element : Value)
-			{
-				if (!bFirst)
-				{
-					Out += TEXT(",");
-				}
-				bFirst = false;
-				const bool bQuote = Element.is_string();
-				Out += bQuote ? TEXT("\"") : TEXT("");
-				Out += ToText(Element);
-				Out += bQuote ? TEXT("\"") : TEXT("");
-			}
-			return Out + TEXT(")");
-		}
-		case FJson::value_t::object:
-		{
-			FString Out(TEXT("("));
-			bool bFirst = true;
-			for (auto It = Value.begin(); It != Value.end(); ++It)
-			{
-				if (!bFirst)
-				{
-					Out += TEXT(",");
-				}
-				bFirst = false;
-				Out += FString::FromUtf8(It.key().c_str(), int32(It.key().size()));
-				Out += TEXT("=");
-				const bool bQuote = It.value().is_string();
-				Out += bQuote ? TEXT("\"") : TEXT("");
-				Out += ToText(It.value());
-				Out += bQuote ? TEXT("\"") : TEXT("");
-			}
-			return Out + TEXT(")");
-		}
-		default:
-			return FString::FromUtf8(Value.dump().c_str(), int32(Value.dump().size()));
-		}
-	}
+	using ZarnContent::FJson;
+	using ZarnContent::JsonString;
 
 	bool ReadVector(const FJson& Value, float Out[3])
 	{
@@ -132,7 +79,7 @@ bool LoadMapDescription(const FString& MapPath, FZarnMapDescription& Out)
 	}
 	if (Root.contains("GameMode"))
 	{
-		Out.GameMode = ToText(Root["GameMode"]);
+		Out.GameMode = JsonString(Root["GameMode"]);
 	}
 	if (!Root.contains("Actors"))
 	{
@@ -153,10 +100,10 @@ bool LoadMapDescription(const FString& MapPath, FZarnMapDescription& Out)
 			continue;
 		}
 		FZarnPlacedActor Placed;
-		Placed.ClassPath = ToText(Entry["Class"]);
+		Placed.ClassPath = JsonString(Entry["Class"]);
 		if (Entry.contains("Name"))
 		{
-			Placed.Name = ToText(Entry["Name"]);
+			Placed.Name = JsonString(Entry["Name"]);
 		}
 		float V[3];
 		if (Entry.contains("Location"))
@@ -196,7 +143,7 @@ bool LoadMapDescription(const FString& MapPath, FZarnMapDescription& Out)
 		{
 			for (auto It = Entry["Properties"].begin(); It != Entry["Properties"].end(); ++It)
 			{
-				Placed.Properties.Add(TPair<FString, FString>(FString::FromUtf8(It.key().c_str(), int32(It.key().size())), ToText(It.value())));
+				Placed.Properties.Add(TPair<FString, FJson>(FString::FromUtf8(It.key().c_str(), int32(It.key().size())), It.value()));
 			}
 		}
 		Out.Actors.Add(std::move(Placed));
@@ -204,7 +151,7 @@ bool LoadMapDescription(const FString& MapPath, FZarnMapDescription& Out)
 	return true;
 }
 
-bool ApplyPropertyText(UObject* Object, const FString& Key, const FString& Text, FString& Error)
+bool ApplyPlacedProperty(UObject* Object, const FString& Key, const FJson& Value, FString& Error)
 {
 	UObject* Target = Object;
 	FString PropertyName = Key;
@@ -224,7 +171,16 @@ bool ApplyPropertyText(UObject* Object, const FString& Key, const FString& Text,
 		Error = FString::Printf(TEXT("%s has no property named '%s'"), *Target->GetClass()->GetName(), *PropertyName);
 		return false;
 	}
-	return Property->ImportText(*Text, Property->ContainerPtrToValuePtr(Target), Error) != nullptr;
+	TArray<ZarnContent::FImportProblem> Problems;
+	if (ZarnContent::ImportJsonValue(Value, Property, Property->ContainerPtrToValuePtr(Target), FString(), Problems))
+	{
+		return true;
+	}
+	for (const ZarnContent::FImportProblem& Problem : Problems)
+	{
+		Error += Problem.Key.IsEmpty() ? Problem.Message : FString::Printf(TEXT("%s: %s"), *Problem.Key, *Problem.Message);
+	}
+	return false;
 }
 
 void SpawnMapActors(UWorld* World, const FZarnMapDescription& Map)
@@ -253,10 +209,10 @@ void SpawnMapActors(UWorld* World, const FZarnMapDescription& Map)
 			UE_LOG(LogMap, Error, TEXT("%s: the actor could not be spawned"), *Where);
 			continue;
 		}
-		for (const TPair<FString, FString>& Property : Placed.Properties)
+		for (const TPair<FString, FJson>& Property : Placed.Properties)
 		{
 			FString Error;
-			if (!ApplyPropertyText(Actor, Property.Key, Property.Value, Error))
+			if (!ApplyPlacedProperty(Actor, Property.Key, Property.Value, Error))
 			{
 				UE_LOG(LogMap, Error, TEXT("%s.Properties.%s: %s"), *Where, *Property.Key, *Error);
 			}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Content/ContentValueImport.h"
 
 class UWorld;
 
@@ -12,8 +13,8 @@ struct FZarnPlacedActor
 	FVector Location = FVector::ZeroVector;
 	FRotator Rotation = FRotator::ZeroRotator;
 	FVector Scale = FVector(1.f, 1.f, 1.f);
-	// Property name (or "SubObject.Property") and the value's text form.
-	TArray<TPair<FString, FString>> Properties;
+	// Property name (or "SubObject.Property") and the designer's value.
+	TArray<TPair<FString, ZarnContent::FJson>> Properties;
 };
 
 struct FZarnMapDescription
@@ -27,5 +28,5 @@ struct FZarnMapDescription
 bool LoadMapDescription(const FString& MapPath, FZarnMapDescription& Out);
 // Places the map's actors in the world; refuses classes that can't be placed, with a message.
 void SpawnMapActors(UWorld* World, const FZarnMapDescription& Map);
-// Sets one property of an object (or of its sub-object, "Sub.Property") from text; false with a message.
-bool ApplyPropertyText(UObject* Object, const FString& Key, const FString& Text, FString& Error);
+// Sets one property of an object (or of its sub-object, "Sub.Property"); false with what was wrong.
+bool ApplyPlacedProperty(UObject* Object, const FString& Key, const ZarnContent::FJson& Value, FString& Error);

@@ -56,13 +56,34 @@ namespace
 		return true;
 	}
 
+	// The records content makes that live as long as the process, as native classes and packages do; held here
+	// so they stay reachable from outside the object system too.
+	TArray<UObject*>& PermanentRecords()
+	{
+		static TArray<UObject*>* const Records = new TArray<UObject*>();
+		return *Records;
+	}
+
+	UPackage* CreateContentPackage(const FString& PackageName)
+	{
+		UPackage* Package = FindObject<UPackage>(nullptr, *PackageName);
+		if (!Package)
+		{
+			Package = CreatePackage(nullptr, *PackageName);
+			PermanentRecords().Add(Package);
+		}
+		return Package;
+	}
+
 	// Everything one asset file's load needs for its messages.
 	struct FAssetContext
 	{
 		FString Filename;
-		UPackage* Package = nullptr;
 		FString PackageName;
 		FString AssetName;
+
+		// Made when the asset's object is, so a file that loads nothing leaves nothing behind.
+		UPackage* GetPackage() const { return CreateContentPackage(PackageName); }
 
 		void Report(const FString& Key, const FString& Message) const
 		{
@@ -216,15 +237,16 @@ namespace
 			Context.Report(TEXT("Parent"), FString::Printf(TEXT("%s can't have subclasses made by content"), *Parent->GetName()));
 			return nullptr;
 		}
-		if (UObject* Existing = StaticFindObjectFast(nullptr, Context.Package, FName(*ClassName)))
+		if (UObject* Existing = StaticFindObjectFast(nullptr, Context.GetPackage(), FName(*ClassName)))
 		{
 			Context.Report(TEXT("Name"), FString::Printf(TEXT("%s already holds an object named %s"), *Context.PackageName, *ClassName));
 			return Cast<UClass>(Existing);
 		}
 
-		UClass* Class = new UClass(FName(*ClassName), Context.Package, uint32(Parent->GetPropertiesSize()), uint32(Parent->GetMinAlignment()),
+		UClass* Class = new UClass(FName(*ClassName), Context.GetPackage(), uint32(Parent->GetPropertiesSize()), uint32(Parent->GetMinAlignment()),
 			EClassFlags((Parent->ClassFlags & CLASS_Inherit) | CLASS_CompiledFromBlueprint), Parent->ClassCastFlags, nullptr, Parent->ClassConstructor,
 			Parent->ClassAddReferencedObjects);
+		PermanentRecords().Add(Class);
 		Class->SetSuperStruct(Parent);
 		Class->ClassConfigName = Parent->ClassConfigName;
 		Class->ClassWithin = Parent->ClassWithin;
@@ -299,7 +321,7 @@ namespace
 			return nullptr;
 		}
 
-		UDataTable* Table = NewObject<UDataTable>(Context.Package, FName(*Context.AssetName), EObjectFlags(RF_Public | RF_Standalone));
+		UDataTable* Table = NewObject<UDataTable>(Context.GetPackage(), FName(*Context.AssetName), EObjectFlags(RF_Public | RF_Standalone));
 		Table->RowStruct = RowStruct;
 		const auto RowsIt = Document.find("Rows");
 		if (RowsIt == Document.end())
@@ -379,7 +401,7 @@ namespace
 
 	UObject* LoadMaterialAsset(const FAssetContext& Context, const FJson& Document)
 	{
-		UMaterial* Material = NewObject<UMaterial>(Context.Package, FName(*Context.AssetName), EObjectFlags(RF_Public | RF_Standalone));
+		UMaterial* Material = NewObject<UMaterial>(Context.GetPackage(), FName(*Context.AssetName), EObjectFlags(RF_Public | RF_Standalone));
 		for (const auto& Item : Document.items())
 		{
 			if (Item.key() == "Type")
@@ -443,7 +465,8 @@ namespace
 			{
 			case FJson::parse_event_t::object_start:
 			case FJson::parse_event_t::array_start:
-				Frames.push_back(FFrame{Event == FJson::parse_event_t::array_start});
+				Frames.emplace_back();
+				Frames.back().bArray = Event == FJson::parse_event_t::array_start;
 				break;
 			case FJson::parse_event_t::object_end:
 			case FJson::parse_event_t::array_end:
@@ -647,9 +670,9 @@ FString FContentLoader::GetPackageFilename(const FString& PackageName, const TCH
 	return ContentDir + PackageName.Mid(FCString::Strlen(GameRoot)) + Extension;
 }
 
-void FContentLoader::Fail(const FString& Message)
+void FContentLoader::Fail(const FString& Message, bool bAskedByAnAsset)
 {
-	if (LoadStack.empty())
+	if (!bAskedByAnAsset)
 	{
 		UE_LOG(LogContent, Error, TEXT("%s"), *Message);
 	}
@@ -662,13 +685,14 @@ void FContentLoader::Fail(const FString& Message)
 UObject* FContentLoader::LoadAsset(const FString& InObjectPath)
 {
 	const FString ObjectPath = NormalizeObjectPath(InObjectPath);
+	const bool bAskedByAnAsset = !LoadStack.empty();
 	FString PackageName;
 	FString ObjectName;
 	if (!SplitAssetPath(ObjectPath, PackageName, ObjectName))
 	{
 		if (ObjectPath.StartsWith(GameRoot, ESearchCase::CaseSensitive))
 		{
-			Fail(FString::Printf(TEXT("'%s' is not a content path: expected /Game/Dir/Asset.Object with letters, digits, '_', '-' and spaces"), *ObjectPath));
+			Fail(FString::Printf(TEXT("'%s' is not a content path: expected /Game/Dir/Asset.Object with letters, digits, '_', '-' and spaces"), *ObjectPath), bAskedByAnAsset);
 		}
 		return nullptr;
 	}
@@ -679,12 +703,12 @@ UObject* FContentLoader::LoadAsset(const FString& InObjectPath)
 	{
 		if (std::find(LoadStack.begin(), LoadStack.end(), PackageName) != LoadStack.end())
 		{
-			Fail(FString::Printf(TEXT("'%s' is still being loaded: its asset refers back to itself"), *PackageName));
+			Fail(FString::Printf(TEXT("'%s' is still being loaded: its asset refers back to itself"), *PackageName), bAskedByAnAsset);
 			return nullptr;
 		}
 		if (LoadStack.size() >= MaxLoadDepth)
 		{
-			Fail(FString::Printf(TEXT("'%s' is %llu assets deep in references, too deep to load"), *PackageName, (unsigned long long)LoadStack.size()));
+			Fail(FString::Printf(TEXT("'%s' is %llu assets deep in references, too deep to load"), *PackageName, (unsigned long long)LoadStack.size()), bAskedByAnAsset);
 			return nullptr;
 		}
 		int32 LastSlash = INDEX_NONE;
@@ -702,7 +726,7 @@ UObject* FContentLoader::LoadAsset(const FString& InObjectPath)
 	{
 		return Found;
 	}
-	Fail(FString::Printf(TEXT("'%s' holds no object named '%s' (its asset is %s)"), *PackageName, *FullPath.Mid(PackageName.Len() + 1), *Asset->GetName()));
+	Fail(FString::Printf(TEXT("'%s' holds no object named '%s' (its asset is %s)"), *PackageName, *FullPath.Mid(PackageName.Len() + 1), *Asset->GetName()), bAskedByAnAsset);
 	return nullptr;
 }
 
@@ -719,9 +743,10 @@ UObject* FContentLoader::LoadPackageFile(const FString& PackageName, const FStri
 		{
 			// Image decoding comes with the renderer; until then a texture asset exists without pixels.
 			UE_LOG(LogContent, Warning, TEXT("%s: image data isn't decoded yet: the texture %s has no pixels"), *ImageFilename, *AssetName);
-			return NewObject<UTexture2D>(CreatePackage(nullptr, *PackageName), FName(*AssetName), EObjectFlags(RF_Public | RF_Standalone));
+			return NewObject<UTexture2D>(CreateContentPackage(PackageName), FName(*AssetName), EObjectFlags(RF_Public | RF_Standalone));
 		}
-		Fail(FString::Printf(TEXT("can't load '%s': there is no file %s"), *PackageName, *Context.Filename));
+		// The stack holds this package: anything below it is an asset that asked for it.
+		Fail(FString::Printf(TEXT("can't load '%s': there is no file %s"), *PackageName, *Context.Filename), LoadStack.size() > 1);
 		return nullptr;
 	}
 	TArray<uint8> Bytes;
@@ -747,7 +772,6 @@ UObject* FContentLoader::LoadPackageFile(const FString& PackageName, const FStri
 		{
 			return nullptr;
 		}
-		Context.Package = CreatePackage(nullptr, *PackageName);
 		if (Type == TEXT("Class"))
 		{
 			return LoadClassAsset(Context, Document);
@@ -768,7 +792,7 @@ UObject* FContentLoader::LoadPackageFile(const FString& PackageName, const FStri
 		if (const FAssetTypeHandler* Handler = AssetTypeHandlers().Find(Type))
 		{
 			FContentAssetSource Source;
-			Source.Package = Context.Package;
+			Source.Package = Context.GetPackage();
 			Source.ObjectName = FName(*AssetName);
 			Source.Filename = Context.Filename;
 			FFileHelper::BufferToString(Source.Text, Bytes.GetData(), Bytes.Num());

@@ -102,7 +102,7 @@ uint8* UDataTable::FindOrAddDefaultRow(FName RowName)
 	return AllocateRow(RowName);
 }
 
-void UDataTable::AddRow(FName RowName, const FTableRowBase& RowData)
+void UDataTable::CopyIntoRow(FName RowName, const void* RowData)
 {
 	uint8* Row = FindRowUnchecked(RowName);
 	if (!Row)
@@ -111,7 +111,7 @@ void UDataTable::AddRow(FName RowName, const FTableRowBase& RowData)
 	}
 	if (Row)
 	{
-		RowsBuiltWith->CopyScriptStruct(Row, &RowData);
+		RowsBuiltWith->CopyScriptStruct(Row, RowData);
 	}
 }
 

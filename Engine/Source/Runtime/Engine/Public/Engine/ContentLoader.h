@@ -33,9 +33,9 @@
 // whose row structure can't be found or isn't a row structure, and a class whose parent isn't a class, are
 // not created.
 //
-// Lifetime. Classes made by content are permanent, like native ones (the object system roots every class
-// record it is given). Other assets are held by the loader until they are destroyed (MarkPendingKill); the
-// next load of their path then reads the file again.
+// Lifetime. Classes made by content, and the packages of assets, are permanent like native ones (rooted, never
+// collected). Other assets are held by the loader until they are destroyed (MarkPendingKill); the next load of
+// their path then reads the file again.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -92,9 +92,9 @@ public:
 private:
 	FContentLoader() = default;
 	UObject* LoadPackageFile(const FString& PackageName, const FString& AssetName);
-	// A problem that stops a load: logged for a load asked for from outside, kept for the asset whose value
-	// asked for it otherwise (it names the path in its own message).
-	void Fail(const FString& Message);
+	// A problem that stops a load: logged for a load asked for from outside, kept for the asset that asked for
+	// it otherwise (that asset names the path in its own message and adds this one).
+	void Fail(const FString& Message, bool bAskedByAnAsset);
 
 	FString ContentDir;
 	// Each package whose file was read, with the asset it gave (cleared when the asset is destroyed).

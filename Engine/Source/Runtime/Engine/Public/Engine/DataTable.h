@@ -4,6 +4,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/Class.h"
+#include <type_traits>
 #include "DataTable.generated.h"
 
 ENGINE_API DECLARE_LOG_CATEGORY_EXTERN(LogDataTable, Log, All);
@@ -74,18 +75,18 @@ public:
 		return reinterpret_cast<T*>(Row);
 	}
 
-	// Copies RowData into the row of that name (added at the end, or replaced in place). RowData must be a value
-	// of RowStruct; the typed overload checks that.
-	void AddRow(FName RowName, const FTableRowBase& RowData);
+	// Copies RowData into the row of that name (added at the end, or replaced in place) with the row structure's
+	// copy; refused with an error unless T is RowStruct or derived from it.
 	template <class T>
 	void AddRow(FName RowName, const T& RowData)
 	{
+		static_assert(std::is_base_of_v<FTableRowBase, T>, "a data table's rows derive from FTableRowBase");
 		if (RowStruct && !T::StaticStruct()->IsChildOf(RowStruct))
 		{
 			ReportWrongRowType(T::StaticStruct(), RowName);
 			return;
 		}
-		AddRow(RowName, static_cast<const FTableRowBase&>(RowData));
+		CopyIntoRow(RowName, &RowData);
 	}
 	// The row of that name holding RowStruct's defaults (added at the end when new), for filling in member by
 	// member; null without a row structure or a name.
@@ -98,6 +99,7 @@ private:
 	void WarnRowMissing(FName RowName, const TCHAR* ContextString) const;
 	void ReportWrongRowType(const UScriptStruct* Given, FName RowName) const;
 	uint8* AllocateRow(FName RowName);
+	void CopyIntoRow(FName RowName, const void* RowData);
 
 	TMap<FName, uint8*> RowMap;
 	// The structure the rows were built with, so they are destroyed with it even if RowStruct is changed.
