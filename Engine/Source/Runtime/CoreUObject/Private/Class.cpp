@@ -122,10 +122,11 @@ void UStruct::SerializeReferences(void* Container, FReferenceCollector& Collecto
 
 namespace
 {
+	// Never destroyed: structure records keep pointing at these operations until the process ends.
 	TMap<FName, UScriptStruct::ICppStructOps*>& DeferredCppStructOps()
 	{
-		static TMap<FName, UScriptStruct::ICppStructOps*> Map;
-		return Map;
+		static TMap<FName, UScriptStruct::ICppStructOps*>* Map = new TMap<FName, UScriptStruct::ICppStructOps*>();
+		return *Map;
 	}
 }
 

@@ -5,10 +5,12 @@
 
 DEFINE_LOG_CATEGORY(LogUObject);
 
+// The object array and the name index live until the process ends: objects still alive at exit stay
+// reachable through them rather than being torn down in an arbitrary static-destruction order.
 FUObjectArray& GetUObjectArray()
 {
-	static FUObjectArray Array;
-	return Array;
+	static FUObjectArray* Array = new FUObjectArray();
+	return *Array;
 }
 
 int32 FUObjectArray::AllocateIndex(UObjectBase* Object)
@@ -58,8 +60,8 @@ FUObjectItem* FUObjectArray::ObjectToItem(const UObjectBase* Object)
 
 FObjectHash& FObjectHash::Get()
 {
-	static FObjectHash Hash;
-	return Hash;
+	static FObjectHash* Hash = new FObjectHash();
+	return *Hash;
 }
 
 void FObjectHash::Add(UObjectBase* Object)
