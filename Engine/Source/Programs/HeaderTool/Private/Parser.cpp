@@ -421,7 +421,7 @@ private:
 		++P;
 	}
 
-	// "(Spec, Spec=Value, Spec=(a,b), meta=(k=v))" at P; P ends after the ')'.
+	// "(Name, Name=Value, Name=(a,b), meta=(k=v))" at P; P ends after the ')'.
 	void ParseSpecifiers(const FSpecifierTable& Table, std::vector<FSpecifier>& Out, FMetaData& Meta)
 	{
 		Expect("(", "expected '('");
@@ -450,36 +450,36 @@ private:
 				Fail(NameTok.Line, "unknown " + std::string(Table.What) + " '" + NameTok.Text + "': expected one of " + Allowed);
 			}
 			++P;
-			FSpecifier Spec{Rule->Name, "", false};
+			FSpecifier Specifier{Rule->Name, "", false};
 			std::vector<std::pair<std::string, std::string>> List;
 			if (Cur().Is("="))
 			{
 				++P;
-				Spec.bHasValue = true;
+				Specifier.bHasValue = true;
 				if (Cur().Is("("))
 				{
 					List = ParseValueList();
 					for (const auto& [Key, Value] : List)
 					{
-						Spec.Value += (Spec.Value.empty() ? "" : ",") + Key + (Value.empty() ? "" : "=" + Value);
+						Specifier.Value += (Specifier.Value.empty() ? "" : ",") + Key + (Value.empty() ? "" : "=" + Value);
 					}
 				}
 				else
 				{
-					Spec.Value = ParseValue();
-					if (Spec.Value.empty())
+					Specifier.Value = ParseValue();
+					if (Specifier.Value.empty())
 					{
 						Fail(Cur().Line, "expected a value after '" + std::string(Rule->Name) + "='");
 					}
 				}
 			}
-			if (Rule->bNeedsValue && !Spec.bHasValue)
+			if (Rule->bNeedsValue && !Specifier.bHasValue)
 			{
 				Fail(NameTok.Line, std::string(Table.What) + " '" + Rule->Name + "' needs a value: " + Rule->Name + "=...");
 			}
-			if (Spec.Name == std::string("meta"))
+			if (Specifier.Name == std::string("meta"))
 			{
-				if (!Spec.bHasValue || List.empty())
+				if (!Specifier.bHasValue || List.empty())
 				{
 					Fail(NameTok.Line, "meta needs a parenthesised list: meta=(Key=Value, ...)");
 				}
@@ -487,7 +487,7 @@ private:
 			}
 			else
 			{
-				Out.push_back(Spec);
+				Out.push_back(Specifier);
 			}
 			if (Cur().Is(","))
 			{

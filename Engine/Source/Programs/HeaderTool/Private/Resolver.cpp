@@ -162,11 +162,11 @@ private:
 		};
 		uint64_t Flags = 0;
 		const char* Seen[3] = {nullptr, nullptr, nullptr};
-		for (const FSpecifier& Spec : Prop.Specifiers)
+		for (const FSpecifier& Specifier : Prop.Specifiers)
 		{
 			for (const FRule& Rule : Rules)
 			{
-				if (Spec.Name != Rule.Name)
+				if (Specifier.Name != Rule.Name)
 				{
 					continue;
 				}
@@ -239,32 +239,32 @@ private:
 		}
 		bool bPureFalse = false;
 		bool bPure = false;
-		for (const FSpecifier& Spec : Func.Specifiers)
+		for (const FSpecifier& Specifier : Func.Specifiers)
 		{
-			if (Spec.Name == "BlueprintCallable")
+			if (Specifier.Name == "BlueprintCallable")
 			{
 				Flags |= FUNC::BlueprintCallable;
 			}
-			else if (Spec.Name == "BlueprintPure")
+			else if (Specifier.Name == "BlueprintPure")
 			{
-				const bool bFalse = Spec.bHasValue && (Spec.Value == "false" || Spec.Value == "False" || Spec.Value == "FALSE");
-				if (Spec.bHasValue && !bFalse && Spec.Value != "true" && Spec.Value != "True" && Spec.Value != "TRUE")
+				const bool bFalse = Specifier.bHasValue && (Specifier.Value == "false" || Specifier.Value == "False" || Specifier.Value == "FALSE");
+				if (Specifier.bHasValue && !bFalse && Specifier.Value != "true" && Specifier.Value != "True" && Specifier.Value != "TRUE")
 				{
-					Fail(Func.Line, "BlueprintPure takes true or false, not '" + Spec.Value + "'");
+					Fail(Func.Line, "BlueprintPure takes true or false, not '" + Specifier.Value + "'");
 				}
 				Flags |= FUNC::BlueprintCallable;
 				bPureFalse = bPureFalse || bFalse;
 				bPure = bPure || !bFalse;
 			}
-			else if (Spec.Name == "Exec")
+			else if (Specifier.Name == "Exec")
 			{
 				Flags |= FUNC::Exec;
 			}
-			else if (Spec.Name == "BlueprintAuthorityOnly")
+			else if (Specifier.Name == "BlueprintAuthorityOnly")
 			{
 				Flags |= FUNC::BlueprintAuthorityOnly;
 			}
-			else if (Spec.Name == "BlueprintCosmetic")
+			else if (Specifier.Name == "BlueprintCosmetic")
 			{
 				Flags |= FUNC::BlueprintCosmetic;
 			}
@@ -309,20 +309,20 @@ private:
 		}
 		uint32_t Flags = CLASS::Native | CLASS::MatchedSerializers;
 		Flags |= (!Class.ApiMacro.empty() && Class.ApiMacro == Module.ApiMacro) ? CLASS::RequiredAPI : 0;
-		for (const FSpecifier& Spec : Class.Specifiers)
+		for (const FSpecifier& Specifier : Class.Specifiers)
 		{
-			if (Spec.Name == "Abstract") Flags |= CLASS::Abstract;
-			else if (Spec.Name == "Transient") Flags |= CLASS::Transient;
-			else if (Spec.Name == "NotPlaceable") Flags |= CLASS::NotPlaceable;
-			else if (Spec.Name == "Placeable") Class.ClearFlags |= CLASS::NotPlaceable;
-			else if (Spec.Name == "DefaultToInstanced") Flags |= CLASS::DefaultToInstanced;
-			else if (Spec.Name == "EditInlineNew") Flags |= CLASS::EditInlineNew;
-			else if (Spec.Name == "MinimalAPI") Flags |= CLASS::MinimalAPI;
-			else if (Spec.Name == "Config") Class.ConfigName = Spec.Value;
-			else if (Spec.Name == "Within")
+			if (Specifier.Name == "Abstract") Flags |= CLASS::Abstract;
+			else if (Specifier.Name == "Transient") Flags |= CLASS::Transient;
+			else if (Specifier.Name == "NotPlaceable") Flags |= CLASS::NotPlaceable;
+			else if (Specifier.Name == "Placeable") Class.ClearFlags |= CLASS::NotPlaceable;
+			else if (Specifier.Name == "DefaultToInstanced") Flags |= CLASS::DefaultToInstanced;
+			else if (Specifier.Name == "EditInlineNew") Flags |= CLASS::EditInlineNew;
+			else if (Specifier.Name == "MinimalAPI") Flags |= CLASS::MinimalAPI;
+			else if (Specifier.Name == "Config") Class.ConfigName = Specifier.Value;
+			else if (Specifier.Name == "Within")
 			{
-				CheckClassName(Spec.Value, Class.Line);
-				Class.Within = Spec.Value;
+				CheckClassName(Specifier.Value, Class.Line);
+				Class.Within = Specifier.Value;
 			}
 		}
 		if ((Flags & CLASS::NotPlaceable) && (Class.ClearFlags & CLASS::NotPlaceable))
