@@ -208,11 +208,8 @@ void UWorld::Tick(float DeltaSeconds)
 	TArray<AActor*> Actors = PersistentLevel->Actors;
 	for (AActor* Actor : Actors)
 	{
-		if (!IsValid(Actor) || !Actor->HasActorBegunPlay() || Controllers.Contains(Cast<APlayerController>(Actor)))
-		{
-			continue;
-		}
-		if (Cast<APlayerController>(Actor))
+		// Player controllers ticked above.
+		if (!IsValid(Actor) || !Actor->HasActorBegunPlay() || Actor->IsA<APlayerController>())
 		{
 			continue;
 		}
