@@ -71,7 +71,7 @@ UObject* FObjectInitializer::CreateDefaultSubobject(UObject* InOuter, FName Subo
 	}
 	UObject* Result = StaticConstructObject_Internal(ClassToCreate, InOuter, SubobjectName, SubFlags);
 	checkf(Result, TEXT("Failed to create the default sub-object '%s'"), *SubobjectName.ToString());
-	const_cast<FObjectInitializer*>(this)->CreatedSubobjects.Add(Result);
+	CreatedSubobjects.Add(Result);
 	return Result;
 }
 

@@ -284,6 +284,18 @@ void AActor::TickActor(float DeltaSeconds)
 	}
 }
 
+void AActor::TickComponents(float DeltaSeconds)
+{
+	// By index, without a copy: this runs for every actor every frame, and a tick may add components.
+	for (int32 i = 0; i < OwnedComponents.Num() && !bActorIsBeingDestroyed; ++i)
+	{
+		if (UActorComponent* Component = OwnedComponents[i])
+		{
+			Component->ConditionalTickComponent(DeltaSeconds);
+		}
+	}
+}
+
 void AActor::RouteEndPlay(EEndPlayReason::Type EndPlayReason)
 {
 	if (!bActorHasBegunPlay)

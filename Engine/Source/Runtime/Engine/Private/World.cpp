@@ -201,6 +201,7 @@ void UWorld::Tick(float DeltaSeconds)
 		{
 			Controller->PlayerTick(DeltaSeconds);
 			Controller->TickActor(DeltaSeconds);
+			Controller->TickComponents(DeltaSeconds);
 		}
 	}
 
@@ -214,27 +215,7 @@ void UWorld::Tick(float DeltaSeconds)
 			continue;
 		}
 		Actor->TickActor(DeltaSeconds);
-		if (IsValid(Actor))
-		{
-			TArray<UActorComponent*> Components;
-			Actor->GetComponents(Components);
-			for (UActorComponent* Component : Components)
-			{
-				Component->ConditionalTickComponent(DeltaSeconds);
-			}
-		}
-	}
-	for (APlayerController* Controller : Controllers)
-	{
-		if (IsValid(Controller))
-		{
-			TArray<UActorComponent*> Components;
-			Controller->GetComponents(Components);
-			for (UActorComponent* Component : Components)
-			{
-				Component->ConditionalTickComponent(DeltaSeconds);
-			}
-		}
+		Actor->TickComponents(DeltaSeconds);
 	}
 
 	TickPhysics(DeltaSeconds);

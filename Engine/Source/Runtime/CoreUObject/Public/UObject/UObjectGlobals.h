@@ -41,7 +41,8 @@ private:
 	FName Name;
 	EObjectFlags Flags;
 	bool bIdentityTaken = false;
-	TArray<UObject*> CreatedSubobjects;
+	// Filled while the constructor runs, through the const interface constructors see.
+	mutable TArray<UObject*> CreatedSubobjects;
 };
 
 // Creates an object of Class (or a class derived from it) inside Outer. A None name makes one unique in the

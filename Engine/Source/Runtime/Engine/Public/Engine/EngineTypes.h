@@ -20,12 +20,11 @@ struct ENGINE_API FTickFunction
 	bool bTickEvenWhenPaused = false;
 	ETickingGroup TickGroup = TG_PrePhysics;
 
-	void SetTickFunctionEnable(bool bEnabled) { bEnabled_ = bEnabled; }
-	bool IsTickFunctionEnabled() const { return bEnabled_; }
+	void SetTickFunctionEnable(bool bEnabled) { bTickEnabled = bEnabled; }
+	bool IsTickFunctionEnabled() const { return bTickEnabled; }
 
 private:
-	friend class UWorld;
-	bool bEnabled_ = true;
+	bool bTickEnabled = true;
 };
 
 struct ENGINE_API FActorTickFunction : FTickFunction

@@ -89,6 +89,8 @@ public:
 	void PostSpawnInitialize(const FTransform& SpawnTransform, AActor* InOwner);
 	void DispatchBeginPlay();
 	void TickActor(float DeltaSeconds);
+	// Ticks the components that want it, right after their actor.
+	void TickComponents(float DeltaSeconds);
 	void RouteEndPlay(EEndPlayReason::Type EndPlayReason);
 	void MarkBeingDestroyed() { bActorIsBeingDestroyed = true; }
 
