@@ -3,6 +3,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "TimerManager.h"
 #include "GameInstance.generated.h"
 
 class APlayerController;
@@ -25,4 +26,10 @@ public:
 	ULocalPlayer* CreateLocalPlayer();
 	ULocalPlayer* GetFirstGamePlayer() const { return LocalPlayers.Num() ? LocalPlayers[0] : nullptr; }
 	APlayerController* GetFirstLocalPlayerController(const UWorld* InWorld = nullptr) const;
+
+	// Timers that outlive any one world; the world uses these when it has a game instance.
+	FTimerManager& GetTimerManager() const { return *TimerManager; }
+
+private:
+	TUniquePtr<FTimerManager> TimerManager = MakeUnique<FTimerManager>();
 };
