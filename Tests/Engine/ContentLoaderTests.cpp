@@ -195,14 +195,23 @@ TEST_F(ContentTest, MaterialTakesItsColoursAsObjectsOrText)
 	EXPECT_EQ(Blue->SideColor, FLinearColor::White) << "a colour the asset doesn't name keeps the material's default";
 }
 
-TEST_F(ContentTest, ImageFileGivesATextureWithoutPixelsAndSaysSo)
+TEST_F(ContentTest, ImageFilesGiveTexturesWithTheirPixels)
 {
 	FLogCapture Capture(true);
 	UTexture2D* Texture = LoadObject<UTexture2D>(nullptr, TEXT("/Game/Textures/T_Pixel"));
 	ASSERT_NE(Texture, nullptr);
 	EXPECT_EQ(Texture->GetPathName(), TEXT("/Game/Textures/T_Pixel.T_Pixel"));
-	EXPECT_TRUE(Capture.Contains(TEXT("image data isn't decoded yet")));
+	EXPECT_EQ(Texture->GetSizeX(), 2);
+	EXPECT_EQ(Texture->GetSizeY(), 1);
+	const TArray<uint8> Expected = {255, 0, 0, 255, 0, 255, 0, 128};
+	EXPECT_EQ(Texture->GetPixels(), Expected);
 	EXPECT_TRUE(ContentErrors(Capture).IsEmpty());
+
+	// An image that can't be decoded still gives a texture, without pixels, and says why.
+	UTexture2D* Broken = LoadObject<UTexture2D>(nullptr, TEXT("/Game/Textures/T_Broken"));
+	ASSERT_NE(Broken, nullptr);
+	EXPECT_EQ(Broken->GetPixels().Num(), 0);
+	EXPECT_TRUE(Capture.Contains(TEXT("T_Broken.png: expected a PNG image")));
 }
 
 TEST_F(ContentTest, FurtherAssetTypesGoToTheirRegisteredHandler)

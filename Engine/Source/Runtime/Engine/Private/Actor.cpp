@@ -1,5 +1,6 @@
 // Actors: spawning steps, begin-play, tick, destruction, and transforms through the root component.
 #include "GameFramework/Actor.h"
+#include "Camera/CameraComponent.h"
 #include "Camera/PlayerCameraManager.h"
 #include "Components/SceneComponent.h"
 #include "Engine/GameInstance.h"
@@ -59,7 +60,15 @@ void AActor::Tick(float DeltaSeconds)
 
 void AActor::CalcCamera(float DeltaTime, FMinimalViewInfo& OutResult)
 {
-	(void)DeltaTime;
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		UCameraComponent* Camera = Cast<UCameraComponent>(Component);
+		if (Camera && Camera->IsActive() && !Camera->IsPendingKill())
+		{
+			Camera->GetCameraView(DeltaTime, OutResult);
+			return;
+		}
+	}
 	GetActorEyesViewPoint(OutResult.Location, OutResult.Rotation);
 }
 

@@ -3,7 +3,6 @@
 #include "Engine/DataTable.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/Texture2D.h"
-#include "GameFramework/Character.h"
 #include "GameFramework/GameMode.h"
 #include "GameFramework/PlayerController.h"
 #include "Kismet/BlueprintFunctionLibrary.h"
@@ -16,11 +15,7 @@ UPrimitiveComponent::UPrimitiveComponent() = default;
 UMeshComponent::UMeshComponent() = default;
 UStaticMeshComponent::UStaticMeshComponent() = default;
 
-ACharacter::ACharacter() = default;
-ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer) {}
-
 UBlueprintFunctionLibrary::UBlueprintFunctionLibrary() = default;
 UBlueprintFunctionLibrary::UBlueprintFunctionLibrary(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-UTexture2D::UTexture2D() = default;
 UStaticMesh::UStaticMesh() = default;

@@ -2,6 +2,7 @@
 #include "Engine/World.h"
 #include "Camera/PlayerCameraManager.h"
 #include "Components/ActorComponent.h"
+#include "Components/PrimitiveComponent.h"
 #include "Engine/GameInstance.h"
 #include "Engine/Level.h"
 #include "Engine/LocalPlayer.h"
@@ -10,6 +11,7 @@
 #include "GameFramework/PlayerController.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
+#include "PhysicsScene.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogSpawn, Warning, All);
 DEFINE_LOG_CATEGORY_STATIC(LogWorld, Log, All);
@@ -18,12 +20,15 @@ ULevel::ULevel() : OwningWorld(nullptr) {}
 
 UWorld::UWorld() : PersistentLevel(nullptr), OwningGameInstance(nullptr), AuthorityGameMode(nullptr) {}
 
+UWorld::~UWorld() = default;
+
 UWorld* UWorld::CreateWorld(UGameInstance* InGameInstance, FName WorldName)
 {
 	UWorld* World = NewObject<UWorld>(GetTransientPackage(), WorldName);
 	World->OwningGameInstance = InGameInstance;
 	World->PersistentLevel = NewObject<ULevel>(World, TEXT("PersistentLevel"));
 	World->PersistentLevel->OwningWorld = World;
+	World->PhysicsScene = MakeUnique<FPhysicsScene>();
 	if (InGameInstance)
 	{
 		InGameInstance->World = World;
@@ -233,7 +238,162 @@ void UWorld::Tick(float DeltaSeconds)
 
 void UWorld::TickPhysics(float DeltaSeconds)
 {
-	(void)DeltaSeconds;
+	if (!PhysicsScene || PhysicsScene->Step(DeltaSeconds) == 0)
+	{
+		return;
+	}
+	// Simulated bodies lead their components: copy where they went.
+	for (int32 i = 0; i < RegisteredComponents.Num(); ++i)
+	{
+		UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(RegisteredComponents[i]);
+		if (Primitive && Primitive->IsSimulatingPhysics() && Primitive->HasPhysicsBody() && !Primitive->IsPendingKill())
+		{
+			Primitive->SyncComponentToBody();
+		}
+	}
+}
+
+float UWorld::GetGravityZ() const
+{
+	return PhysicsScene ? PhysicsScene->GetGravity().Z : FPhysicsScene::DefaultGravityZ;
+}
+
+namespace
+{
+	void AddIgnoredBodiesOf(const AActor* Actor, FPhysicsQueryParams& Out)
+	{
+		TArray<UActorComponent*> Components;
+		Actor->GetComponents(Components);
+		for (UActorComponent* Component : Components)
+		{
+			if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component); Primitive && Primitive->HasPhysicsBody())
+			{
+				Out.AddIgnoredBody(Primitive->GetBodyHandle());
+			}
+		}
+	}
+
+	FPhysicsShape ToPhysicsShape(const FCollisionShape& Shape)
+	{
+		switch (Shape.ShapeType)
+		{
+		case ECollisionShape::Box: return FPhysicsShape::MakeBox(Shape.HalfExtent);
+		case ECollisionShape::Sphere: return FPhysicsShape::MakeSphere(Shape.Radius);
+		case ECollisionShape::Capsule: return FPhysicsShape::MakeCapsule(Shape.Radius, Shape.HalfHeight);
+		case ECollisionShape::Line: break;
+		}
+		return FPhysicsShape();
+	}
+
+	void ToHitResult(const FPhysicsHit& Hit, FHitResult& Out)
+	{
+		Out = FHitResult();
+		Out.bBlockingHit = true;
+		Out.bStartPenetrating = Hit.bStartPenetrating;
+		Out.Time = Hit.Time;
+		Out.Distance = Hit.Distance;
+		Out.Location = Hit.Location;
+		Out.ImpactPoint = Hit.ImpactPoint;
+		Out.Normal = Hit.Normal;
+		Out.ImpactNormal = Hit.ImpactNormal;
+		Out.TraceStart = Hit.TraceStart;
+		Out.TraceEnd = Hit.TraceEnd;
+		Out.PenetrationDepth = Hit.PenetrationDepth;
+		Out.FaceIndex = Hit.FaceIndex;
+		// Bodies carry their component, and a body never outlives its registration.
+		if (UPrimitiveComponent* Component = static_cast<UPrimitiveComponent*>(Hit.UserData))
+		{
+			Out.Component = Component;
+			Out.Actor = Component->GetOwner();
+		}
+	}
+
+	void MissResult(const FVector& Start, const FVector& End, FHitResult& Out)
+	{
+		Out = FHitResult();
+		Out.TraceStart = Start;
+		Out.TraceEnd = End;
+		Out.Location = End;
+		Out.ImpactPoint = End;
+	}
+}
+
+FPhysicsQueryParams UWorld::MakePhysicsQueryParams(ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	FPhysicsQueryParams Out{static_cast<uint8>(TraceChannel)};
+	Out.BlockMask = ResponseParam.CollisionResponse.GetBlockMask();
+	Out.OverlapMask = ResponseParam.CollisionResponse.GetOverlapMask();
+	for (const TWeakObjectPtr<const AActor>& Actor : Params.IgnoredActors)
+	{
+		if (const AActor* Ignored = Actor.Get())
+		{
+			AddIgnoredBodiesOf(Ignored, Out);
+		}
+	}
+	for (const TWeakObjectPtr<const UPrimitiveComponent>& Component : Params.IgnoredComponents)
+	{
+		if (const UPrimitiveComponent* Ignored = Component.Get(); Ignored && Ignored->HasPhysicsBody())
+		{
+			Out.AddIgnoredBody(Ignored->GetBodyHandle());
+		}
+	}
+	return Out;
+}
+
+bool UWorld::LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+	const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	FPhysicsHit Hit;
+	if (PhysicsScene && PhysicsScene->LineTraceSingle(Hit, Start, End, MakePhysicsQueryParams(TraceChannel, Params, ResponseParam)))
+	{
+		ToHitResult(Hit, OutHit);
+		return true;
+	}
+	MissResult(Start, End, OutHit);
+	return false;
+}
+
+bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+	const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	if (CollisionShape.IsNearlyZero())
+	{
+		return LineTraceSingleByChannel(OutHit, Start, End, TraceChannel, Params, ResponseParam);
+	}
+	FPhysicsHit Hit;
+	if (PhysicsScene && PhysicsScene->SweepSingle(Hit, Start, End, Rot, ToPhysicsShape(CollisionShape), MakePhysicsQueryParams(TraceChannel, Params, ResponseParam)))
+	{
+		ToHitResult(Hit, OutHit);
+		return true;
+	}
+	MissResult(Start, End, OutHit);
+	return false;
+}
+
+bool UWorld::OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+	const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	return PhysicsScene && !CollisionShape.IsNearlyZero()
+		&& PhysicsScene->OverlapAny(Pos, Rot, ToPhysicsShape(CollisionShape), MakePhysicsQueryParams(TraceChannel, Params, ResponseParam));
+}
+
+bool UWorld::OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+	const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	if (!PhysicsScene || CollisionShape.IsNearlyZero())
+	{
+		return false;
+	}
+	TArray<FPhysicsOverlap> Overlaps;
+	return PhysicsScene->OverlapMulti(Overlaps, Pos, Rot, ToPhysicsShape(CollisionShape), MakePhysicsQueryParams(TraceChannel, Params, ResponseParam));
+}
+
+bool UWorld::ComputePenetrationByChannel(FVector& OutAdjustment, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+	const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+{
+	OutAdjustment = FVector::ZeroVector;
+	return PhysicsScene && !CollisionShape.IsNearlyZero()
+		&& PhysicsScene->ComputePenetration(OutAdjustment, Pos, Rot, ToPhysicsShape(CollisionShape), MakePhysicsQueryParams(TraceChannel, Params, ResponseParam));
 }
 
 void UWorld::TickTimers(float DeltaSeconds)

@@ -24,6 +24,8 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 			return 1;
 		}
 	}
+	// Content first: class default objects look up their assets while they are constructed.
+	FContentLoader::Initialize();
 	ProcessNewlyLoadedUObjects();
 	const FName GameModule(GInternalProjectName);
 	IModuleInterface* Game = Modules.LoadModule(GameModule);
@@ -33,7 +35,6 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 		return 1;
 	}
 	UE_LOG(LogLaunch, Display, TEXT("Loaded the game module %s"), GInternalProjectName);
-	FContentLoader::Initialize();
 	MaxFrames = 300;
 	FParse::Value(FCommandLine::Get(), TEXT("-frames="), MaxFrames);
 	float Seconds = 0.f;

@@ -741,9 +741,15 @@ UObject* FContentLoader::LoadPackageFile(const FString& PackageName, const FStri
 		const FString ImageFilename = GetPackageFilename(PackageName, TEXT(".png"));
 		if (FPaths::FileExists(ImageFilename))
 		{
-			// Image decoding comes with the renderer; until then a texture asset exists without pixels.
-			UE_LOG(LogContent, Warning, TEXT("%s: image data isn't decoded yet: the texture %s has no pixels"), *ImageFilename, *AssetName);
-			return NewObject<UTexture2D>(CreateContentPackage(PackageName), FName(*AssetName), EObjectFlags(RF_Public | RF_Standalone));
+			UTexture2D* Texture = NewObject<UTexture2D>(CreateContentPackage(PackageName), FName(*AssetName), EObjectFlags(RF_Public | RF_Standalone));
+			TArray<uint8> Bytes;
+			FString Error;
+			if (!FFileHelper::LoadFileToArray(Bytes, *ImageFilename) || !Texture->ImportImage(Bytes, Error))
+			{
+				// A texture that can't be read still exists, without pixels, so what refers to it loads.
+				UE_LOG(LogContent, Error, TEXT("%s: %s"), *ImageFilename, Error.IsEmpty() ? TEXT("can't be read") : *Error);
+			}
+			return Texture;
 		}
 		// The stack holds this package: anything below it is an asset that asked for it.
 		Fail(FString::Printf(TEXT("can't load '%s': there is no file %s"), *PackageName, *Context.Filename), LoadStack.size() > 1);

@@ -1,4 +1,4 @@
-// Shared engine enumerations and small records: ticking, attachment, spawning, input events.
+// Shared engine enumerations and small records: ticking, attachment, mobility, spawning, input events.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -86,6 +86,17 @@ enum class ETeleportType : uint8
 	TeleportPhysics,
 	ResetPhysics,
 };
+
+// Whether a component may move during play; static ones give static physics bodies.
+namespace EComponentMobility
+{
+	enum Type : uint8
+	{
+		Static,
+		Stationary,
+		Movable,
+	};
+}
 
 enum class ESpawnActorCollisionHandlingMethod : uint8
 {

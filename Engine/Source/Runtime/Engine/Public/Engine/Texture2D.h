@@ -11,4 +11,18 @@ class ENGINE_API UTexture2D : public UObject
 	GENERATED_BODY()
 public:
 	UTexture2D();
+
+	// Decodes an image file's bytes (PNG and the other formats stb reads) into 8-bit RGBA pixels; false,
+	// with a message, when the bytes are no image it can read.
+	bool ImportImage(const TArray<uint8>& FileBytes, FString& OutError);
+
+	int32 GetSizeX() const { return SizeX; }
+	int32 GetSizeY() const { return SizeY; }
+	// Rows from the top, four bytes (R, G, B, A) a pixel.
+	const TArray<uint8>& GetPixels() const { return Pixels; }
+
+private:
+	int32 SizeX = 0;
+	int32 SizeY = 0;
+	TArray<uint8> Pixels;
 };

@@ -4,10 +4,13 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "Engine/EngineTypes.h"
+#include "Engine/CollisionTypes.h"
 #include "Templates/SubclassOf.h"
 #include "World.generated.h"
 
 class AActor;
+class FPhysicsScene;
+struct FPhysicsQueryParams;
 class AGameModeBase;
 class APlayerController;
 class UActorComponent;
@@ -21,6 +24,7 @@ class ENGINE_API UWorld : public UObject
 	GENERATED_BODY()
 public:
 	UWorld();
+	~UWorld() override;
 
 	UPROPERTY()
 	ULevel* PersistentLevel;
@@ -67,6 +71,32 @@ public:
 	void BeginPlay();
 	bool HasBegunPlay() const { return bBegunPlay; }
 
+	// The world's physics: every registered primitive's body lives here.
+	FPhysicsScene* GetPhysicsScene() const { return PhysicsScene.Get(); }
+	// Gravity along Z, in units per second squared.
+	float GetGravityZ() const;
+
+	// Collision queries: the first blocking hit along Start..End, of a line or of Shape at Rot, on a trace
+	// channel, as the querier with ResponseParams sees the bodies it meets.
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	// Whether Shape at Pos penetrates anything that blocks the channel (touching is not overlapping).
+	bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	// The same, counting bodies that only overlap the channel too.
+	bool OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	// When Shape at Pos penetrates blocking bodies, the move that takes it clear of all of them.
+	bool ComputePenetrationByChannel(FVector& OutAdjustment, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = FCollisionQueryParams::DefaultQueryParam,
+		const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+
 	// One frame, in this order: player controllers with their input; the other actors, each followed by its
 	// components; physics; timers; the cameras.
 	void Tick(float DeltaSeconds);
@@ -93,6 +123,7 @@ public:
 private:
 	void TickPhysics(float DeltaSeconds);
 	void TickTimers(float DeltaSeconds);
+	FPhysicsQueryParams MakePhysicsQueryParams(ECollisionChannel TraceChannel, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const;
 	AActor* SpawnActorChecked(UClass* Base, UClass* Class, const FVector& Location, const FRotator& Rotation, const FActorSpawnParameters& SpawnParameters);
 
 	UPROPERTY()
@@ -103,6 +134,8 @@ private:
 	float DeltaTimeSeconds = 0.f;
 	uint64 FrameNumber = 0;
 	bool bBegunPlay = false;
+	// Created with the world, freed with it.
+	TUniquePtr<FPhysicsScene> PhysicsScene;
 };
 
 // Iterates the actors of a world that are of class T, skipping destroyed ones.
