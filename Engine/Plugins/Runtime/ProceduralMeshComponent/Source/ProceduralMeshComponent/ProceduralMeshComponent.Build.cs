@@ -6,6 +6,6 @@ public class ProceduralMeshComponent : ModuleRules
 {
 	public ProceduralMeshComponent(ReadOnlyTargetRules Target) : base(Target)
 	{
-		PublicDependencyModuleNames.AddRange(new string[] { "Core", "CoreUObject", "Engine" });
+		PublicDependencyModuleNames.AddRange(new string[] { "Core", "CoreUObject", "Engine", "PhysicsCore" });
 	}
 }

@@ -1,6 +1,7 @@
 // The procedural mesh component: its sections, kept as copies of what the caller handed over.
 #include "ProceduralMeshComponent.h"
 #include "Modules/ModuleManager.h"
+#include "PhysicsScene.h"
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, ProceduralMeshComponent)
 
@@ -100,4 +101,34 @@ const FProcMeshSection* UProceduralMeshComponent::GetProcMeshSection(int32 Secti
 int32 UProceduralMeshComponent::GetNumMaterials() const
 {
 	return ProcMeshSections.Num();
+}
+
+void UProceduralMeshComponent::OnSectionsChanged()
+{
+	RecreatePhysicsState();
+}
+
+FPhysicsBodyHandle UProceduralMeshComponent::CreateCustomPhysicsBody(FPhysicsScene& Scene, const FPhysicsBodyParams& Params)
+{
+	TArray<FVector> Vertices;
+	TArray<int32> Triangles;
+	for (const FProcMeshSection& Section : ProcMeshSections)
+	{
+		if (!Section.bEnableCollision || Section.Vertices.Num() == 0)
+		{
+			continue;
+		}
+		const int32 Base = Vertices.Num();
+		Vertices.Append(Section.Vertices);
+		Triangles.Reserve(Triangles.Num() + Section.Triangles.Num());
+		for (const int32 Index : Section.Triangles)
+		{
+			Triangles.Add(Base + Index);
+		}
+	}
+	if (Triangles.Num() == 0)
+	{
+		return FPhysicsBodyHandle();
+	}
+	return Scene.CreateStaticTriangleMesh(GetComponentTransform(), Vertices, Triangles, Params);
 }

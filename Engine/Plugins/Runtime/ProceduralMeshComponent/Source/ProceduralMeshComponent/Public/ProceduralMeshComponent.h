@@ -90,9 +90,11 @@ public:
 	bool bUseComplexAsSimpleCollision = true;
 
 protected:
-	// Called after every change of the sections (create, clear one, clear all): where collision and draw
-	// data follow the sections. Does nothing here.
-	virtual void OnSectionsChanged() {}
+	// Called after every change of the sections (create, clear one, clear all): the collision follows the
+	// sections at once.
+	virtual void OnSectionsChanged();
+	// The triangles of every section that asked for collision, as one static triangle mesh.
+	FPhysicsBodyHandle CreateCustomPhysicsBody(FPhysicsScene& Scene, const FPhysicsBodyParams& Params) override;
 
 private:
 	TArray<FProcMeshSection> ProcMeshSections;
