@@ -3,6 +3,7 @@
 #include "CoreUObject.h"
 #include "FixtureTypes.h"
 #include "Components/StaticMeshComponent.h"
+#include "Engine/StaticMesh.h"
 #include "GameFramework/Controller.h"
 #include "Engine/ContentLoader.h"
 #include "Engine/DataTable.h"
@@ -252,7 +253,8 @@ TEST_F(ContentTest, EachProblemIsReportedOnceWithFileAndKeyAndTheRestStillLoads)
 			{In(TEXT("Bad/UnknownType.json"), TEXT("Type: unknown asset type 'Sprite' (expected Class, DataTable, Material or StaticMesh)"))}, nullptr},
 		{TEXT("/Game/Bad/NotAnObject"), false, {In(TEXT("Bad/NotAnObject.json"), TEXT("expected an object with \"Type\" at the top, not a list"))}, nullptr},
 		{TEXT("/Game/Bad/NoType"), false, {In(TEXT("Bad/NoType.json"), TEXT("missing key 'Type' (Class, DataTable, Material or StaticMesh)"))}, nullptr},
-		{TEXT("/Game/Bad/SM_Cube"), false, {In(TEXT("Bad/SM_Cube.json"), TEXT("Type: StaticMesh assets are not supported yet"))}, nullptr},
+		{TEXT("/Game/Bad/SM_Cube"), true, {In(TEXT("Bad/SM_Cube.json"), TEXT("Sides: StaticMesh has no property 'Sides'"))},
+			[](UObject* Asset) { EXPECT_TRUE(CastChecked<UStaticMesh>(Asset)->BoxExtent.Equals(FVector(10.f, 20.f, 30.f))); }},
 		{TEXT("/Game/Bad/BP_Properties.BP_Properties_C"), true,
 			{In(TEXT("Bad/BP_Properties.json"), TEXT("Defualts: unknown key (expected one of Type, Name, Parent, Defaults)")),
 				In(TEXT("Bad/BP_Properties.json"), TEXT("Defaults.Nmae: BP_Properties_C has no property 'Nmae'")),

@@ -1,5 +1,6 @@
 // Actors: spawning steps, begin-play, tick, destruction, and transforms through the root component.
 #include "GameFramework/Actor.h"
+#include "TimerManager.h"
 #include "Camera/CameraComponent.h"
 #include "Camera/PlayerCameraManager.h"
 #include "Components/SceneComponent.h"
@@ -37,6 +38,13 @@ UGameInstance* AActor::GetGameInstance() const
 {
 	UWorld* World = GetWorld();
 	return World ? World->GetGameInstance() : nullptr;
+}
+
+FTimerManager& AActor::GetWorldTimerManager() const
+{
+	UWorld* World = GetWorld();
+	check(World);
+	return World->GetTimerManager();
 }
 
 void AActor::OnConstruction(const FTransform& Transform)

@@ -13,9 +13,7 @@ IMPLEMENT_MODULE(FDefaultModuleImpl, Engine)
 
 UPrimitiveComponent::UPrimitiveComponent() = default;
 UMeshComponent::UMeshComponent() = default;
-UStaticMeshComponent::UStaticMeshComponent() = default;
 
 UBlueprintFunctionLibrary::UBlueprintFunctionLibrary() = default;
 UBlueprintFunctionLibrary::UBlueprintFunctionLibrary(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
-UStaticMesh::UStaticMesh() = default;

@@ -1,5 +1,6 @@
 // The world: its level, spawning and destroying actors, begin-play, and the frame's tick order.
 #include "Engine/World.h"
+#include "TimerManager.h"
 #include "Camera/PlayerCameraManager.h"
 #include "Components/ActorComponent.h"
 #include "Components/PrimitiveComponent.h"
@@ -396,9 +397,22 @@ bool UWorld::ComputePenetrationByChannel(FVector& OutAdjustment, const FVector& 
 		&& PhysicsScene->ComputePenetration(OutAdjustment, Pos, Rot, ToPhysicsShape(CollisionShape), MakePhysicsQueryParams(TraceChannel, Params, ResponseParam));
 }
 
+FTimerManager& UWorld::GetTimerManager() const
+{
+	if (OwningGameInstance)
+	{
+		return OwningGameInstance->GetTimerManager();
+	}
+	if (!TimerManager)
+	{
+		const_cast<UWorld*>(this)->TimerManager = MakeUnique<FTimerManager>();
+	}
+	return *TimerManager;
+}
+
 void UWorld::TickTimers(float DeltaSeconds)
 {
-	(void)DeltaSeconds;
+	GetTimerManager().Tick(DeltaSeconds);
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const

@@ -4,6 +4,7 @@
 #include "Engine/DataTable.h"
 #include "Engine/Texture2D.h"
 #include "Materials/MaterialInterface.h"
+#include "Engine/StaticMesh.h"
 #include "Misc/FileHelper.h"
 #include "UObject/Package.h"
 #include "UObject/UnrealType.h"
@@ -397,11 +398,11 @@ namespace
 		return Table;
 	}
 
-	// ---- Materials
+	// ---- Materials and static meshes: an object whose every key but "Type" is one of its properties.
 
-	UObject* LoadMaterialAsset(const FAssetContext& Context, const FJson& Document)
+	UObject* LoadPropertyAsset(const FAssetContext& Context, const FJson& Document, UClass* Class)
 	{
-		UMaterial* Material = NewObject<UMaterial>(Context.GetPackage(), FName(*Context.AssetName), EObjectFlags(RF_Public | RF_Standalone));
+		UObject* Asset = StaticConstructObject_Internal(Class, Context.GetPackage(), FName(*Context.AssetName), EObjectFlags(RF_Public | RF_Standalone));
 		for (const auto& Item : Document.items())
 		{
 			if (Item.key() == "Type")
@@ -409,9 +410,9 @@ namespace
 				continue;
 			}
 			const FString Name = FAssetContext::FromUtf8(Item.key());
-			ApplyPropertyValue(Context, Material, Name, Item.value(), Name);
+			ApplyPropertyValue(Context, Asset, Name, Item.value(), Name);
 		}
-		return Material;
+		return Asset;
 	}
 
 	// ---- Parsing
@@ -788,12 +789,11 @@ UObject* FContentLoader::LoadPackageFile(const FString& PackageName, const FStri
 		}
 		if (Type == TEXT("Material"))
 		{
-			return LoadMaterialAsset(Context, Document);
+			return LoadPropertyAsset(Context, Document, UMaterial::StaticClass());
 		}
 		if (Type == TEXT("StaticMesh"))
 		{
-			Context.Report(TEXT("Type"), TEXT("StaticMesh assets are not supported yet"));
-			return nullptr;
+			return LoadPropertyAsset(Context, Document, UStaticMesh::StaticClass());
 		}
 		if (const FAssetTypeHandler* Handler = AssetTypeHandlers().Find(Type))
 		{

@@ -16,4 +16,9 @@ public:
 
 	UPROPERTY(EditAnywhere)
 	UStaticMesh* StaticMesh;
+
+	bool SetStaticMesh(UStaticMesh* NewMesh);
+	UStaticMesh* GetStaticMesh() const { return StaticMesh; }
+	// The mesh's box, scaled by the component; no mesh, no collision.
+	bool GetCollisionShape(struct FCollisionShape& OutShape) const override;
 };

@@ -10,6 +10,7 @@
 
 class AActor;
 class FPhysicsScene;
+class FTimerManager;
 struct FPhysicsQueryParams;
 class AGameModeBase;
 class APlayerController;
@@ -73,6 +74,8 @@ public:
 
 	// The world's physics: every registered primitive's body lives here.
 	FPhysicsScene* GetPhysicsScene() const { return PhysicsScene.Get(); }
+	// The game instance's timers when the world has one, else the world's own; ticked after the actors.
+	FTimerManager& GetTimerManager() const;
 	// Gravity along Z, in units per second squared.
 	float GetGravityZ() const;
 
@@ -136,6 +139,7 @@ private:
 	bool bBegunPlay = false;
 	// Created with the world, freed with it.
 	TUniquePtr<FPhysicsScene> PhysicsScene;
+	TUniquePtr<FTimerManager> TimerManager;
 };
 
 // Iterates the actors of a world that are of class T, skipping destroyed ones.

@@ -32,6 +32,8 @@ public:
 	UWorld* GetWorld() const override;
 	ULevel* GetLevel() const;
 	UGameInstance* GetGameInstance() const;
+	// The timer manager of the actor's world.
+	class FTimerManager& GetWorldTimerManager() const;
 
 	// Construction call-back: runs with the spawn transform while a spawned actor is built, before begin-play.
 	virtual void OnConstruction(const FTransform& Transform);
