@@ -6,6 +6,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/CapsuleComponent.h"
 #include "Components/InputComponent.h"
+#include "Engine/CollisionTypes.h"
 #include "Engine/ContentLoader.h"
 #include "Engine/GameEngine.h"
 #include "Engine/GameInstance.h"
@@ -293,7 +294,7 @@ TEST_F(ZarnCharacterWorldTest, TheCameraSitsAtTheCapsuleCentreAndLooksAlongTheCo
 	}
 }
 
-TEST(ZarnCharacterInTheGame, TheDefaultMapSpawnsTheCharacterOnItsFloorWhereItStands)
+TEST(ZarnCharacterInTheGame, TheDefaultMapSpawnsTheCharacterAboveTheTerrainWhereItLandsAndStands)
 {
 	FContentLoader::Initialize(FPaths::ProjectContentDir());
 	UGameEngine* Engine = NewObject<UGameEngine>();
@@ -310,7 +311,10 @@ TEST(ZarnCharacterInTheGame, TheDefaultMapSpawnsTheCharacterOnItsFloorWhereItSta
 		Engine->Tick(Frame);
 	}
 	const FVector Location = Character->GetActorLocation();
-	EXPECT_NEAR(Location.Z, StandingZ, 0.3f) << "on the floor, whose top is at 0";
+	// The terrain below: the top face of the column the character stands on.
+	FHitResult Ground;
+	ASSERT_TRUE(Engine->GetGameWorld()->LineTraceSingleByChannel(Ground, Location, Location - FVector(0.f, 0.f, 1000.f), ECC_Visibility));
+	EXPECT_NEAR(Location.Z, Ground.ImpactPoint.Z + StandingZ, 0.3f) << "on the terrain's top face";
 	EXPECT_NEAR(Location.X, 0.f, 1e-2f);
 	EXPECT_NEAR(Location.Y, 0.f, 1e-2f);
 	EXPECT_TRUE(Character->GetCharacterMovement()->IsMovingOnGround());

@@ -77,6 +77,15 @@ void APawn::PossessedBy(AController* NewController)
 	Controller = NewController;
 }
 
+void APawn::Destroyed()
+{
+	if (Controller && Controller->GetPawn() == this)
+	{
+		Controller->UnPossess();
+	}
+	AActor::Destroyed();
+}
+
 void APawn::UnPossessed()
 {
 	DestroyPlayerInputComponent();

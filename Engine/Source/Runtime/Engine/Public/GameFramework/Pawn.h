@@ -40,6 +40,8 @@ public:
 	virtual void AddControllerRollInput(float Val);
 
 	virtual void PossessedBy(AController* NewController);
+	// A destroyed pawn leaves its controller at once, so nothing controls what is gone.
+	void Destroyed() override;
 	virtual void UnPossessed();
 	// A local player took control: the pawn gets its input component and binds its input.
 	virtual void PawnClientRestart();
