@@ -1,5 +1,5 @@
 // Cost of building one chunk, step by step: height map, voxel fill, mesh build with its upload to the
-// component, the upload alone, and the whole spawn. Chunks walk an 11 x 11 window, as streaming does.
+// component (the upload builds the collider too), the upload alone, the collider alone, and the whole spawn. Chunks walk an 11 x 11 window, as streaming does.
 #include <benchmark/benchmark.h>
 #include "Terrain/Chunk.h"
 #include "Engine/ContentLoader.h"
@@ -95,6 +95,16 @@ namespace
 		}
 	}
 
+	// The static triangle-mesh collider of one chunk's section, rebuilt from the component's copy.
+	void CollisionBuild(benchmark::State& State)
+	{
+		UProceduralMeshComponent* Mesh = Fixture().Chunk->GetChunkComponent();
+		for (auto _ : State)
+		{
+			Mesh->RecreatePhysicsState();
+		}
+	}
+
 	void SpawnChunk(benchmark::State& State)
 	{
 		UWorld* World = Fixture().World;
@@ -117,5 +127,6 @@ BENCHMARK(HeightMap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VoxelFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MeshBuildAndUpload)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UploadOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CollisionBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpawnChunk)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
