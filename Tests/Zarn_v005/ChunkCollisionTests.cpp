@@ -1,5 +1,6 @@
 // Chunks collide: traces hit their top faces and the player's character lands on them and stands.
 #include <gtest/gtest.h>
+#include "GameTestSupport.h"
 #include "Terrain/Chunk.h"
 #include "ZarnCharacter.h"
 #include "Engine/CollisionTypes.h"
@@ -16,22 +17,13 @@
 
 namespace
 {
-	class ChunkCollisionTest : public ::testing::Test
+	class ChunkCollisionTest : public FGameTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			Engine = NewObject<UGameEngine>();
-			Engine->AddToRoot();
-			Engine->Init();
-			World = UWorld::CreateWorld(Engine->GameInstance);
-		}
-		void TearDown() override
-		{
-			Engine->Shutdown();
-			Engine->RemoveFromRoot();
-			CollectGarbage();
+			FGameTest::SetUp();
+			CreateWorld();
 		}
 		// The top of the terrain below (X, Y), found by a trace from high above.
 		float GroundZ(float X, float Y)
@@ -40,8 +32,6 @@ namespace
 			EXPECT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(X, Y, 5000.f), FVector(X, Y, -5000.f), ECC_Visibility));
 			return Hit.ImpactPoint.Z;
 		}
-		UGameEngine* Engine = nullptr;
-		UWorld* World = nullptr;
 	};
 }
 
@@ -69,22 +59,11 @@ TEST_F(ChunkCollisionTest, TheCharacterDroppedAboveAChunkLandsAndStands)
 	const FVector Column(54.f * 15.f, 62.f * 16.f, 0.f);
 	const float Ground = GroundZ(Column.X, Column.Y);
 	World->SpawnActor<APlayerStart>(FVector(Column.X, Column.Y, Ground + 400.f), FRotator::ZeroRotator);
-	AGameModeBase* GameMode = World->SetGameMode(AGameModeBase::StaticClass());
-	GameMode->DefaultPawnClass = AZarnCharacter::StaticClass();
-	APlayerController* Controller = GameMode->Login(Engine->GameInstance->GetFirstGamePlayer());
-	GameMode->PostLogin(Controller);
-	World->BeginPlay();
-	APawn* Pawn = Controller->GetPawn();
+	APawn* Pawn = StartPlay(AGameModeBase::StaticClass(), nullptr, AZarnCharacter::StaticClass())->GetPawn();
 	ASSERT_NE(Pawn, nullptr);
-	for (int32 Frame = 0; Frame < 180; ++Frame)
-	{
-		World->Tick(1.f / 60.f);
-	}
+	Tick(180);
 	const float Settled = Pawn->GetActorLocation().Z;
 	EXPECT_NEAR(Settled, Ground + 100.f, 5.f) << "the capsule (half height 100) rests on the top face";
-	for (int32 Frame = 0; Frame < 120; ++Frame)
-	{
-		World->Tick(1.f / 60.f);
-	}
+	Tick(120);
 	EXPECT_NEAR(Pawn->GetActorLocation().Z, Settled, 0.01f) << "and stays there";
 }

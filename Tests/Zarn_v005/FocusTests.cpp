@@ -1,5 +1,6 @@
 // The item in view: the controller's focus check, the glow and its timer, and the drop point.
 #include <gtest/gtest.h>
+#include "GameTestSupport.h"
 #include "Interaction/Interactable.h"
 #include "Interaction/PickUp.h"
 #include "Interaction/ZarnPlayerController.h"
@@ -18,33 +19,17 @@
 
 namespace
 {
-	constexpr float Frame = 1.f / 60.f;
-
-	class FocusTest : public ::testing::Test
+	class FocusTest : public FGameTest
 	{
 	protected:
+		FString GetContentDir() const override { return FString(TEXT(ZARN_TEST_DATA_DIR)) + TEXT("/Zarn_v005/Content/"); }
 		void SetUp() override
 		{
-			FContentLoader::Initialize(FString(TEXT(ZARN_TEST_DATA_DIR)) + TEXT("/Zarn_v005/Content/"));
-			Engine = NewObject<UGameEngine>();
-			Engine->AddToRoot();
-			Engine->Init();
-			World = UWorld::CreateWorld(Engine->GameInstance);
-			AGameModeBase* GameMode = World->SetGameMode(AGameModeBase::StaticClass());
-			GameMode->PlayerControllerClass = AZarnPlayerController::StaticClass();
-			GameMode->DefaultPawnClass = ADefaultPawn::StaticClass();
-			Controller = Cast<AZarnPlayerController>(GameMode->Login(Engine->GameInstance->GetFirstGamePlayer()));
-			GameMode->PostLogin(Controller);
-			World->BeginPlay();
-			World->Tick(Frame);
+			FGameTest::SetUp();
+			CreateWorld();
+			Controller = Cast<AZarnPlayerController>(StartPlay(AGameModeBase::StaticClass(), AZarnPlayerController::StaticClass(), ADefaultPawn::StaticClass()));
+			Tick();
 			Eye = Controller->PlayerCameraManager->GetCameraLocation();
-		}
-		void TearDown() override
-		{
-			Engine->Shutdown();
-			Engine->RemoveFromRoot();
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			CollectGarbage();
 		}
 		// An item held still (not simulated) with its 40-unit box centred at Offset from the camera.
 		AInteractable* Place(const TCHAR* Name, const FVector& Offset)
@@ -55,15 +40,6 @@ namespace
 			Item->InteractableMesh->SetSimulatePhysics(false);
 			return Item;
 		}
-		void Tick(int32 Frames = 1)
-		{
-			for (int32 i = 0; i < Frames; ++i)
-			{
-				World->Tick(Frame);
-			}
-		}
-		UGameEngine* Engine = nullptr;
-		UWorld* World = nullptr;
 		AZarnPlayerController* Controller = nullptr;
 		FVector Eye;
 	};

@@ -1,5 +1,6 @@
 // The game mode and the recipe row: their reflection, and a level run under the game mode and its content.
 #include <gtest/gtest.h>
+#include "GameTestSupport.h"
 #include "ZarnGameMode.h"
 #include "Interaction/Interactable.h"
 #include "Engine/ContentLoader.h"
@@ -15,25 +16,7 @@
 
 namespace
 {
-	class GameModeTest : public ::testing::Test
-	{
-	protected:
-		void SetUp() override
-		{
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			Engine = NewObject<UGameEngine>();
-			Engine->AddToRoot();
-			Engine->Init();
-		}
-		void TearDown() override
-		{
-			Engine->Shutdown();
-			Engine->RemoveFromRoot();
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			CollectGarbage();
-		}
-		UGameEngine* Engine = nullptr;
-	};
+	using GameModeTest = FGameTest;
 }
 
 TEST(GameModeReflection, ClassRecordMatchesItsDeclaration)

@@ -1,5 +1,6 @@
 // Hands and crafting: picking the focused item into a hand, dropping the newest one, and recipes.
 #include <gtest/gtest.h>
+#include "GameTestSupport.h"
 #include "Interaction/PickUp.h"
 #include "Interaction/ZarnPlayerController.h"
 #include "ZarnGameMode.h"
@@ -17,33 +18,20 @@
 
 namespace
 {
-	class HandsTest : public ::testing::Test
+	class HandsTest : public FGameTest
 	{
 	protected:
+		FString GetContentDir() const override { return FString(TEXT(ZARN_TEST_DATA_DIR)) + TEXT("/Zarn_v005/Content/"); }
 		void SetUp() override
 		{
-			FContentLoader::Initialize(FString(TEXT(ZARN_TEST_DATA_DIR)) + TEXT("/Zarn_v005/Content/"));
-			Engine = NewObject<UGameEngine>();
-			Engine->AddToRoot();
-			Engine->Init();
-			World = UWorld::CreateWorld(Engine->GameInstance);
-			GameMode = Cast<AZarnGameMode>(World->SetGameMode(AZarnGameMode::StaticClass()));
-			GameMode->PlayerControllerClass = AZarnPlayerController::StaticClass();
-			GameMode->DefaultPawnClass = ADefaultPawn::StaticClass();
-			Controller = Cast<AZarnPlayerController>(GameMode->Login(Engine->GameInstance->GetFirstGamePlayer()));
-			GameMode->PostLogin(Controller);
-			World->BeginPlay();
-			World->Tick(1.f / 60.f);
+			FGameTest::SetUp();
+			CreateWorld();
+			Controller = Cast<AZarnPlayerController>(StartPlay(AZarnGameMode::StaticClass(), AZarnPlayerController::StaticClass(), ADefaultPawn::StaticClass()));
+			GameMode = Cast<AZarnGameMode>(World->GetAuthGameMode());
+			Tick();
 			Recipes = NewObject<UDataTable>(GetTransientPackage(), TEXT("Recipes"));
 			Recipes->RowStruct = FSimpleCraftData::StaticStruct();
 			SetTable(Recipes);
-		}
-		void TearDown() override
-		{
-			Engine->Shutdown();
-			Engine->RemoveFromRoot();
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			CollectGarbage();
 		}
 
 		void SetTable(UDataTable* Table)
@@ -88,8 +76,6 @@ namespace
 		}
 		FHendInventory& Hand(int32 Number) { return Controller->HandsInventory[Number - 1]; }
 
-		UGameEngine* Engine = nullptr;
-		UWorld* World = nullptr;
 		AZarnGameMode* GameMode = nullptr;
 		AZarnPlayerController* Controller = nullptr;
 		UDataTable* Recipes = nullptr;

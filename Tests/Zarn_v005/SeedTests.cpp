@@ -1,6 +1,7 @@
 // Chunk streaming with explicit frame deltas: the window fills one chunk per column per tick, follows the
 // player across chunk borders and removes what falls outside it.
 #include <gtest/gtest.h>
+#include "GameTestSupport.h"
 #include "Terrain/Chunk.h"
 #include "Terrain/Seed.h"
 #include "Engine/ContentLoader.h"
@@ -15,41 +16,18 @@
 
 namespace
 {
-	constexpr float Frame = 1.f / 60.f;
-
-	class SeedTest : public ::testing::Test
+	class SeedTest : public FGameTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			Engine = NewObject<UGameEngine>();
-			Engine->AddToRoot();
-			Engine->Init();
-			World = UWorld::CreateWorld(Engine->GameInstance);
+			FGameTest::SetUp();
+			CreateWorld();
 			Seed = World->SpawnActor<ASeed>(FVector::ZeroVector, FRotator::ZeroRotator);
-		}
-		void TearDown() override
-		{
-			Engine->Shutdown();
-			Engine->RemoveFromRoot();
-			CollectGarbage();
 		}
 		APawn* StartPlay()
 		{
-			AGameModeBase* GameMode = World->SetGameMode(AGameModeBase::StaticClass());
-			GameMode->DefaultPawnClass = ADefaultPawn::StaticClass();
-			APlayerController* Controller = GameMode->Login(Engine->GameInstance->GetFirstGamePlayer());
-			GameMode->PostLogin(Controller);
-			World->BeginPlay();
-			return Controller->GetPawn();
-		}
-		void Tick(int32 Frames = 1)
-		{
-			for (int32 i = 0; i < Frames; ++i)
-			{
-				World->Tick(Frame);
-			}
+			return FGameTest::StartPlay(AGameModeBase::StaticClass(), nullptr, ADefaultPawn::StaticClass())->GetPawn();
 		}
 		int32 LiveChunks() const
 		{
@@ -71,8 +49,6 @@ namespace
 			}
 			return false;
 		}
-		UGameEngine* Engine = nullptr;
-		UWorld* World = nullptr;
 		ASeed* Seed = nullptr;
 	};
 }

@@ -1,6 +1,7 @@
 // The typical request in the default game: look at an item, take it into a hand with its key, take a
 // second into the other hand, craft, and drop what is left.
 #include <gtest/gtest.h>
+#include "GameTestSupport.h"
 #include "Interaction/PickUp.h"
 #include "Interaction/ZarnPlayerController.h"
 #include "Camera/PlayerCameraManager.h"
@@ -13,35 +14,17 @@
 
 namespace
 {
-	constexpr float Frame = 1.f / 60.f;
-
-	class TypicalRequest : public ::testing::Test
+	class TypicalRequest : public FGameTest
 	{
 	protected:
 		void SetUp() override
 		{
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			Engine = NewObject<UGameEngine>();
-			Engine->AddToRoot();
-			Engine->Init();
+			FGameTest::SetUp();
 			ASSERT_TRUE(Engine->LoadDefaultMap());
 			World = Engine->GetGameWorld();
 			Controller = Cast<AZarnPlayerController>(World->GetFirstPlayerController());
 			ASSERT_NE(Controller, nullptr) << "the content's game mode names the game's controller";
 			Tick(300);
-		}
-		void TearDown() override
-		{
-			Engine->Shutdown();
-			Engine->RemoveFromRoot();
-			CollectGarbage();
-		}
-		void Tick(int32 Frames = 1)
-		{
-			for (int32 i = 0; i < Frames; ++i)
-			{
-				World->Tick(Frame);
-			}
 		}
 		APickUp* Find(const TCHAR* Name)
 		{
@@ -77,8 +60,6 @@ namespace
 			Controller->InputKey(FName(Key), IE_Released);
 			Tick();
 		}
-		UGameEngine* Engine = nullptr;
-		UWorld* World = nullptr;
 		AZarnPlayerController* Controller = nullptr;
 	};
 }

@@ -1,5 +1,6 @@
 // The chunk's grid, construction, height map, voxel fill and hex-prism mesher.
 #include "Terrain/Chunk.h"
+#include "Terrain/HexGrid.h"
 #include "Components/SceneComponent.h"
 #include "Materials/MaterialInterface.h"
 #include "Noise/SimplexNoiseLibrary.h"
@@ -42,16 +43,7 @@ namespace
 
 AChunk::AChunk()
 {
-	TileRadius = 36;
-	TileHalfRadius = 18;
-	TileWidth = 72;
-	TileRowPitch = (int32)std::round(TileRadius * std::sqrt(3.0));
-	HalfRowPitch = TileRowPitch / 2;
-	ChunkSize = 32;
-	ChunkHeight = 60;
-	ChunkWorldSizeX = (TileRadius + TileWidth) * 16;
-	ChunkWorldSizeY = TileRowPitch * 32;
-	RenderDistance = 5;
+	ZarnHexGrid::InitConstants(*this);
 
 	PrimaryActorTick.bCanEverTick = false;
 

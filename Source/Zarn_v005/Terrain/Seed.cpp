@@ -1,6 +1,7 @@
 // Chunk streaming: the player's chunk, the window's missing chunks, and the cull of those outside it.
 #include "Terrain/Seed.h"
 #include "Terrain/Chunk.h"
+#include "Terrain/HexGrid.h"
 #include "Engine/World.h"
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
@@ -8,16 +9,7 @@
 
 ASeed::ASeed() : AActor()
 {
-	TileRadius = 36;
-	TileHalfRadius = 18;
-	TileWidth = 72;
-	TileRowPitch = (int32)std::round(TileRadius * std::sqrt(3.0));
-	HalfRowPitch = TileRowPitch / 2;
-	ChunkSize = 32;
-	ChunkHeight = 60;
-	ChunkWorldSizeX = (TileRadius + TileWidth) * 16;
-	ChunkWorldSizeY = TileRowPitch * 32;
-	RenderDistance = 5;
+	ZarnHexGrid::InitConstants(*this);
 	PlayerLocation = FVector(0.f, 0.f, 0.f);
 	PlayerChunkX = 0;
 	PlayerChunkY = 0;
