@@ -2,14 +2,30 @@
 #include "LaunchEngineLoop.h"
 #include "Engine/ContentLoader.h"
 #include "Engine/GameEngine.h"
+#include "GameRenderer.h"
+#include "Misc/Paths.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
 #include "UObject/Package.h"
 #include "Misc/Parse.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/UObjectGlobals.h"
+#include <cstdlib>
 
 DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
+
+namespace
+{
+	bool HasDisplay()
+	{
+		const char* X = std::getenv("DISPLAY");
+		const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+		return (X && *X) || (Wayland && *Wayland);
+	}
+}
+
+FEngineLoop::FEngineLoop() = default;
+FEngineLoop::~FEngineLoop() = default;
 
 int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 {
@@ -42,6 +58,16 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	{
 		MaxFrames = int64(Seconds * 60.f + 0.5f);
 	}
+	bNullRHI = FParse::Param(FCommandLine::Get(), TEXT("nullrhi"));
+	if (!bNullRHI && !FParse::Value(FCommandLine::Get(), TEXT("-screenshot="), ScreenshotPath))
+	{
+		// No window is built yet, so every drawn run is offscreen and keeps its last frame.
+		ScreenshotPath = FPaths::ProjectSavedDir() + TEXT("Screenshots/Zarn_v005.png");
+		if (HasDisplay())
+		{
+			UE_LOG(LogLaunch, Display, TEXT("This build has no game window yet: rendering offscreen"));
+		}
+	}
 	return 0;
 }
 
@@ -52,7 +78,24 @@ int32 FEngineLoop::Init()
 	GEngine->Init();
 	FString Map;
 	const bool bLoaded = FParse::Value(FCommandLine::Get(), TEXT("-map="), Map) ? GEngine->LoadMap(Map) : GEngine->LoadDefaultMap();
-	return bLoaded ? 0 : 1;
+	if (!bLoaded)
+	{
+		return 1;
+	}
+	if (!bNullRHI)
+	{
+		int32 Width = 1280, Height = 720;
+		FParse::Value(FCommandLine::Get(), TEXT("-resx="), Width);
+		FParse::Value(FCommandLine::Get(), TEXT("-resy="), Height);
+		FString Error;
+		Renderer = FGameRenderer::CreateOffscreen(Width, Height, Error);
+		if (!Renderer)
+		{
+			UE_LOG(LogLaunch, Error, TEXT("Can't render: %s (run with -nullrhi to play without drawing)"), *Error);
+			return 1;
+		}
+	}
+	return 0;
 }
 
 void FEngineLoop::Tick()
@@ -69,10 +112,25 @@ void FEngineLoop::Tick()
 	{
 		bRequestExit = true;
 	}
+	// Offscreen, only the frame that is kept is worth drawing.
+	if (Renderer && bRequestExit)
+	{
+		Renderer->RenderWorld(GEngine->GetGameWorld());
+		FString Error;
+		if (!ScreenshotPath.IsEmpty() && Renderer->WritePNG(ScreenshotPath, Error))
+		{
+			UE_LOG(LogLaunch, Display, TEXT("Wrote the screenshot of frame %lld to %s"), (long long)FrameCount, *ScreenshotPath);
+		}
+		else if (!ScreenshotPath.IsEmpty())
+		{
+			UE_LOG(LogLaunch, Error, TEXT("Screenshot failed: %s"), *Error);
+		}
+	}
 }
 
 void FEngineLoop::Exit()
 {
+	Renderer.reset();
 	if (GEngine)
 	{
 		GEngine->Shutdown();

@@ -2,10 +2,18 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include <memory>
+
+class FGameRenderer;
 
 class FEngineLoop
 {
 public:
+	FEngineLoop();
+	~FEngineLoop();
+	FEngineLoop(const FEngineLoop&) = delete;
+	FEngineLoop& operator=(const FEngineLoop&) = delete;
+
 	// Reads the command line, starts the object system and loads the engine's and the game's modules.
 	// Returns non-zero when the engine can't start.
 	int32 PreInit(const TCHAR* CmdLine);
@@ -20,6 +28,11 @@ private:
 	bool bRequestExit = false;
 	int64 FrameCount = 0;
 	int64 MaxFrames = 0;
+	// Null under -nullrhi: the engine then runs without drawing.
+	std::unique_ptr<FGameRenderer> Renderer;
+	bool bNullRHI = false;
+	// Where the last frame goes; empty for no screenshot.
+	FString ScreenshotPath;
 };
 
 // Runs the whole game: start-up, the loop until it is asked to stop, shut-down.

@@ -1,0 +1,3 @@
+// The one definition of stb's PNG writer, for the renderer's screenshots.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
