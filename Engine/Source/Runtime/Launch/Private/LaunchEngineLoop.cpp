@@ -3,6 +3,8 @@
 #include "Engine/ContentLoader.h"
 #include "Engine/GameEngine.h"
 #include "GameRenderer.h"
+#include "GameWindow.h"
+#include "Engine/World.h"
 #include "Misc/Paths.h"
 #include "Misc/CommandLine.h"
 #include "Misc/ConfigCacheIni.h"
@@ -52,22 +54,15 @@ int32 FEngineLoop::PreInit(const TCHAR* CmdLine)
 	}
 	UE_LOG(LogLaunch, Display, TEXT("Loaded the game module %s"), GInternalProjectName);
 	MaxFrames = 300;
-	FParse::Value(FCommandLine::Get(), TEXT("-frames="), MaxFrames);
+	bExplicitLength = FParse::Value(FCommandLine::Get(), TEXT("-frames="), MaxFrames);
 	float Seconds = 0.f;
 	if (FParse::Value(FCommandLine::Get(), TEXT("-seconds="), Seconds) && Seconds > 0.f)
 	{
 		MaxFrames = int64(Seconds * 60.f + 0.5f);
+		bExplicitLength = true;
 	}
 	bNullRHI = FParse::Param(FCommandLine::Get(), TEXT("nullrhi"));
-	if (!bNullRHI && !FParse::Value(FCommandLine::Get(), TEXT("-screenshot="), ScreenshotPath))
-	{
-		// No window is built yet, so every drawn run is offscreen and keeps its last frame.
-		ScreenshotPath = FPaths::ProjectSavedDir() + TEXT("Screenshots/Zarn_v005.png");
-		if (HasDisplay())
-		{
-			UE_LOG(LogLaunch, Display, TEXT("This build has no game window yet: rendering offscreen"));
-		}
-	}
+	FParse::Value(FCommandLine::Get(), TEXT("-screenshot="), ScreenshotPath);
 	return 0;
 }
 
@@ -88,7 +83,25 @@ int32 FEngineLoop::Init()
 		FParse::Value(FCommandLine::Get(), TEXT("-resx="), Width);
 		FParse::Value(FCommandLine::Get(), TEXT("-resy="), Height);
 		FString Error;
-		Renderer = FGameRenderer::CreateOffscreen(Width, Height, Error);
+		if (HasDisplay() && !FParse::Param(FCommandLine::Get(), TEXT("offscreen")))
+		{
+			Window = FGameWindow::Create(Width, Height, Error);
+			Renderer = Window ? FGameRenderer::CreateForCurrentContext(Width, Height, Error) : nullptr;
+			if (!Renderer)
+			{
+				UE_LOG(LogLaunch, Warning, TEXT("No game window (%s): rendering offscreen"), *Error);
+				Window.reset();
+			}
+		}
+		if (!Renderer)
+		{
+			// Without a window a run plays by itself for its frames and keeps its last frame.
+			Renderer = FGameRenderer::CreateOffscreen(Width, Height, Error);
+			if (ScreenshotPath.IsEmpty())
+			{
+				ScreenshotPath = FPaths::ProjectSavedDir() + TEXT("Screenshots/Zarn_v005.png");
+			}
+		}
 		if (!Renderer)
 		{
 			UE_LOG(LogLaunch, Error, TEXT("Can't render: %s (run with -nullrhi to play without drawing)"), *Error);
@@ -102,20 +115,34 @@ void FEngineLoop::Tick()
 {
 	// A fixed step: runs without a display are the same on every machine.
 	constexpr float DeltaSeconds = 1.f / 60.f;
+	if (Window && !Window->PumpEvents(GEngine->GetGameWorld() ? GEngine->GetGameWorld()->GetFirstPlayerController() : nullptr))
+	{
+		bRequestExit = true;
+	}
 	GEngine->Tick(DeltaSeconds);
 	++FrameCount;
 	if (FrameCount % 600 == 0)
 	{
 		CollectGarbage();
 	}
-	if (FrameCount >= FMath::Max<int64>(MaxFrames, 1))
+	// A window plays until the player quits unless a length was asked for.
+	if ((!Window || bExplicitLength) && FrameCount >= FMath::Max<int64>(MaxFrames, 1))
 	{
 		bRequestExit = true;
 	}
-	// Offscreen, only the frame that is kept is worth drawing.
-	if (Renderer && bRequestExit)
+	if (Window)
 	{
 		Renderer->RenderWorld(GEngine->GetGameWorld());
+		Renderer->PresentToWindow(Window->GetWidth(), Window->GetHeight());
+		Window->Swap();
+	}
+	// Offscreen, only the frame that is kept is worth drawing.
+	if (Renderer && bRequestExit && !ScreenshotPath.IsEmpty())
+	{
+		if (!Window)
+		{
+			Renderer->RenderWorld(GEngine->GetGameWorld());
+		}
 		FString Error;
 		if (!ScreenshotPath.IsEmpty() && Renderer->WritePNG(ScreenshotPath, Error))
 		{
@@ -131,6 +158,7 @@ void FEngineLoop::Tick()
 void FEngineLoop::Exit()
 {
 	Renderer.reset();
+	Window.reset();
 	if (GEngine)
 	{
 		GEngine->Shutdown();

@@ -5,6 +5,7 @@
 #include <memory>
 
 class FGameRenderer;
+class FGameWindow;
 
 class FEngineLoop
 {
@@ -30,6 +31,9 @@ private:
 	int64 MaxFrames = 0;
 	// Null under -nullrhi: the engine then runs without drawing.
 	std::unique_ptr<FGameRenderer> Renderer;
+	// With a display: the window the game is played in, drawn every frame.
+	std::unique_ptr<FGameWindow> Window;
+	bool bExplicitLength = false;
 	bool bNullRHI = false;
 	// Where the last frame goes; empty for no screenshot.
 	FString ScreenshotPath;

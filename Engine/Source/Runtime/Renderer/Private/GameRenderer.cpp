@@ -239,6 +239,8 @@ struct FGameRenderer::FImpl
 	int32 Width = 0, Height = 0;
 	EGLDisplay Display = EGL_NO_DISPLAY;
 	EGLContext Context = EGL_NO_CONTEXT;
+	// Drawing in a context someone else made (a window's): the resources are ours, the context isn't.
+	bool bExternalContext = false;
 	GLuint SceneFbo = 0, SceneColor = 0, SceneDepth = 0;
 	GLuint MaskFbo = 0, MaskColor = 0, MaskDepth = 0;
 	GLuint MeshProgram = 0, QuadProgram = 0;
@@ -251,7 +253,7 @@ struct FGameRenderer::FImpl
 
 	~FImpl()
 	{
-		if (Context != EGL_NO_CONTEXT)
+		if (Context != EGL_NO_CONTEXT || bExternalContext)
 		{
 			for (auto& [Key, S] : Sections)
 			{
@@ -273,6 +275,9 @@ struct FGameRenderer::FImpl
 			glDeleteBuffers(3, Vbos);
 			glDeleteProgram(MeshProgram);
 			glDeleteProgram(QuadProgram);
+		}
+		if (Context != EGL_NO_CONTEXT)
+		{
 			eglMakeCurrent(Display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 			eglDestroyContext(Display, Context);
 		}
@@ -726,6 +731,29 @@ std::unique_ptr<FGameRenderer> FGameRenderer::CreateOffscreen(int32 Width, int32
 	UE_LOG(LogRenderer, Display, TEXT("Offscreen OpenGL %s (%s), %dx%d"), *FString(reinterpret_cast<const char*>(glGetString(GL_VERSION))),
 		*FString(reinterpret_cast<const char*>(glGetString(GL_RENDERER))), Impl->Width, Impl->Height);
 	return std::unique_ptr<FGameRenderer>(new FGameRenderer(std::move(Impl)));
+}
+
+std::unique_ptr<FGameRenderer> FGameRenderer::CreateForCurrentContext(int32 Width, int32 Height, FString& OutError)
+{
+	auto Impl = std::make_unique<FImpl>();
+	Impl->Width = FMath::Max(Width, 1);
+	Impl->Height = FMath::Max(Height, 1);
+	Impl->bExternalContext = true;
+	if (!Impl->CreateResources(OutError))
+	{
+		return nullptr;
+	}
+	UE_LOG(LogRenderer, Display, TEXT("Window OpenGL %s (%s), %dx%d"), *FString(reinterpret_cast<const char*>(glGetString(GL_VERSION))),
+		*FString(reinterpret_cast<const char*>(glGetString(GL_RENDERER))), Impl->Width, Impl->Height);
+	return std::unique_ptr<FGameRenderer>(new FGameRenderer(std::move(Impl)));
+}
+
+void FGameRenderer::PresentToWindow(int32 WindowWidth, int32 WindowHeight) const
+{
+	glBindFramebuffer(GL_READ_FRAMEBUFFER, Impl->SceneFbo);
+	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+	glBlitFramebuffer(0, 0, Impl->Width, Impl->Height, 0, 0, WindowWidth, WindowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+	glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FGameRenderer::RenderWorld(UWorld* World)

@@ -22,7 +22,12 @@ public:
 	// A renderer drawing into an offscreen frame of Width x Height through a surfaceless EGL context (Mesa's
 	// software rasteriser works without a display). Null, with the reason in OutError, when no context can be made.
 	static std::unique_ptr<FGameRenderer> CreateOffscreen(int32 Width, int32 Height, FString& OutError);
+	// A renderer drawing with the OpenGL 3.3 context current on this thread (a window's); its frame goes to the
+	// window with PresentToWindow.
+	static std::unique_ptr<FGameRenderer> CreateForCurrentContext(int32 Width, int32 Height, FString& OutError);
 	~FGameRenderer();
+	// Copies the last frame into the current context's window, scaled to its size.
+	void PresentToWindow(int32 WindowWidth, int32 WindowHeight) const;
 	FGameRenderer(const FGameRenderer&) = delete;
 	FGameRenderer& operator=(const FGameRenderer&) = delete;
 
