@@ -94,6 +94,11 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
 		Scene->SetBodyCollision(BodyHandle, Profile.ObjectType, Profile.Responses.GetBlockMask(), Profile.Responses.GetOverlapMask());
 		Scene->SetCollisionEnabled(BodyHandle, Profile.CollisionEnabled != ECollisionEnabled::NoCollision);
 	}
+	else if (HasPendingPhysicsCook())
+	{
+		// The request carries the old profile.
+		RecreatePhysicsState();
+	}
 }
 
 void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
@@ -160,7 +165,7 @@ void UPrimitiveComponent::RecreatePhysicsState()
 void UPrimitiveComponent::CreatePhysicsState()
 {
 	FPhysicsScene* Scene = GetPhysicsScene();
-	if (!Scene || BodyHandle.IsValid())
+	if (!Scene || BodyHandle.IsValid() || HasPendingPhysicsCook())
 	{
 		return;
 	}
@@ -209,8 +214,49 @@ void UPrimitiveComponent::CreatePhysicsState()
 	BodyScene = BodyHandle.IsValid() ? Scene : nullptr;
 }
 
+void UPrimitiveComponent::SetPendingPhysicsCook(FPhysicsScene& Scene, FPhysicsCookId Cook)
+{
+	check(!HasPendingPhysicsCook());
+	if (Cook.IsValid())
+	{
+		PendingCookId = Cook.Id;
+		PendingCookScene = &Scene;
+	}
+}
+
+void UPrimitiveComponent::InstallCookedPhysicsBody(FPhysicsCookId Cook, FPhysicsBodyHandle Body)
+{
+	FPhysicsScene* Scene = PendingCookScene;
+	if (!Scene || Cook.Id != PendingCookId)
+	{
+		return;
+	}
+	const bool bMoved = bMovedWhileCooking;
+	PendingCookId = 0;
+	PendingCookScene = nullptr;
+	bMovedWhileCooking = false;
+	if (!Body.IsValid())
+	{
+		return;
+	}
+	BodyHandle = Body;
+	BodyScene = Scene;
+	// The request carries the pose the component had when it was made.
+	if (bMoved)
+	{
+		Scene->SetBodyTransform(Body, FTransform(GetComponentQuat(), GetComponentLocation()));
+	}
+}
+
 void UPrimitiveComponent::DestroyPhysicsState()
 {
+	if (PendingCookScene)
+	{
+		PendingCookScene->CancelCook(FPhysicsCookId{PendingCookId});
+	}
+	PendingCookId = 0;
+	PendingCookScene = nullptr;
+	bMovedWhileCooking = false;
 	if (BodyScene && BodyHandle.IsValid())
 	{
 		BodyScene->DestroyBody(BodyHandle);
@@ -234,6 +280,7 @@ void UPrimitiveComponent::OnUnregister()
 void UPrimitiveComponent::OnUpdateTransform()
 {
 	USceneComponent::OnUpdateTransform();
+	bMovedWhileCooking = bMovedWhileCooking || HasPendingPhysicsCook();
 	if (bSyncingFromBody || !BodyScene || !BodyHandle.IsValid())
 	{
 		return;

@@ -191,6 +191,12 @@ void UWorld::BeginPlay()
 			Actor->DispatchBeginPlay();
 		}
 	}
+	// Play starts on solid ground: whatever begin-play built around the players collides from the first
+	// frame, however long its colliders take to cook.
+	if (PhysicsScene)
+	{
+		PhysicsScene->FlushPendingCooks();
+	}
 }
 
 void UWorld::Tick(float DeltaSeconds)
@@ -239,7 +245,15 @@ void UWorld::Tick(float DeltaSeconds)
 
 void UWorld::TickPhysics(float DeltaSeconds)
 {
-	if (!PhysicsScene || PhysicsScene->Step(DeltaSeconds) == 0)
+	if (!PhysicsScene)
+	{
+		return;
+	}
+	// Colliders cooked since the last frame go in before the step. One pending for MaxFramesToCookCollision
+	// frames is waited for here: a chunk streamed in at the edge of the window is then solid long before
+	// anyone can walk there, and a collider spawned right by a player is never late by more than that.
+	PhysicsScene->ProcessCompletedCooks(MaxFramesToCookCollision);
+	if (PhysicsScene->Step(DeltaSeconds) == 0)
 	{
 		return;
 	}

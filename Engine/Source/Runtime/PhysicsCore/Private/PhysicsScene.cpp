@@ -268,6 +268,66 @@ FPhysicsBodyHandle FPhysicsScene::CreateStaticTriangleMeshFromCooked(const FTran
 	return Impl->AddBody(std::move(Body), Shape, BulletUnits::ToBtTransform(Transform), 0.f, Params);
 }
 
+bool FPhysicsScene::SupportsAsyncCooking() const { return Impl->bAsyncCookingEnabled; }
+
+void FPhysicsScene::SetAsyncCookingEnabled(bool bEnabled) { Impl->bAsyncCookingEnabled = bEnabled; }
+
+FPhysicsCookId FPhysicsScene::CookStaticTriangleMeshAsync(const FTransform& Transform, TArray<FVector>&& Vertices, TArray<int32>&& Triangles,
+	const FPhysicsBodyParams& Params, FOnCookedBody OnCreated)
+{
+	if (!Impl->Cooker)
+	{
+		Impl->Cooker = std::make_unique<FPhysicsAsyncCooker>();
+	}
+	return Impl->Cooker->Submit(Transform, MoveTemp(Vertices), MoveTemp(Triangles), Params, MoveTemp(OnCreated));
+}
+
+bool FPhysicsScene::CancelCook(FPhysicsCookId Cook) { return Impl->Cooker && Impl->Cooker->Cancel(Cook); }
+
+bool FPhysicsScene::IsCookPending(FPhysicsCookId Cook) const { return Impl->Cooker && Impl->Cooker->IsPending(Cook); }
+
+int32 FPhysicsScene::GetNumPendingCooks() const { return Impl->Cooker ? Impl->Cooker->GetNumPending() : 0; }
+
+namespace
+{
+	int32 CompleteCooks(FPhysicsScene& Scene, FPhysicsAsyncCooker& Cooker, int32 MaxFramesPending)
+	{
+		int32 Completed = 0;
+		uint32 After = 0;
+		FPhysicsAsyncCooker::FFinished Finished;
+		// One at a time: a call-back may cancel or request cooks, and those after it must see that.
+		while (Cooker.TakeNextFinished(After, MaxFramesPending, Finished))
+		{
+			After = Finished.Id.Id;
+			const FPhysicsBodyHandle Body = Scene.CreateStaticTriangleMeshFromCooked(Finished.Transform, Finished.Cooked, Finished.Params);
+			Finished.Cooked.Reset();
+			FPhysicsScene::FOnCookedBody OnCreated = MoveTemp(Finished.OnCreated);
+			Finished.OnCreated = nullptr;
+			++Completed;
+			if (OnCreated)
+			{
+				OnCreated(FPhysicsCookId{After}, Body);
+			}
+		}
+		return Completed;
+	}
+}
+
+int32 FPhysicsScene::ProcessCompletedCooks(int32 MaxFramesPending)
+{
+	if (!Impl->Cooker || Impl->Cooker->GetNumPending() == 0)
+	{
+		return 0;
+	}
+	Impl->Cooker->AgePending();
+	return CompleteCooks(*this, *Impl->Cooker, FMath::Max(MaxFramesPending, 0));
+}
+
+int32 FPhysicsScene::FlushPendingCooks()
+{
+	return Impl->Cooker ? CompleteCooks(*this, *Impl->Cooker, 0) : 0;
+}
+
 FPhysicsBodyHandle FPhysicsScene::CreateDynamicBody(const FTransform& Transform, const FPhysicsShape& Shape, float MassKg, const FPhysicsBodyParams& Params)
 {
 	if (!(MassKg > 0.f))
@@ -311,11 +371,18 @@ void FPhysicsScene::DestroyBody(FPhysicsBodyHandle Handle)
 	}
 	Impl->WakeBodiesTouching(*Body->Rigid);
 	Impl->World.removeRigidBody(Body->Rigid.get());
+	FPhysicsCookedTriangleMeshPtr Cooked;
 	if (Body->bIsTriangleMesh)
 	{
 		--Impl->NumTriangleMeshes;
+		Cooked = MoveTemp(Body->Cooked);
 	}
 	Impl->Bodies.erase(Handle.Id);
+	// A streamed chunk's BVH takes milliseconds to free; the workers do it when there are any.
+	if (Cooked.IsValid() && Impl->Cooker)
+	{
+		Impl->Cooker->Release(MoveTemp(Cooked));
+	}
 }
 
 bool FPhysicsScene::IsValidBody(FPhysicsBodyHandle Handle) const { return Impl->Find(Handle) != nullptr; }

@@ -4,6 +4,7 @@
 #include "PhysicsScene.h"
 
 #include "BulletConversions.h"
+#include "PhysicsAsyncCooker.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -83,6 +84,9 @@ struct FPhysicsScene::FImpl
 	uint32 NextId = 1;
 	double BankedTime = 0.0;
 	int32 NumTriangleMeshes = 0;
+	bool bAsyncCookingEnabled = true;
+	// Made on the first asynchronous request.
+	std::unique_ptr<FPhysicsAsyncCooker> Cooker;
 
 	FImpl(const FVector& Gravity);
 	~FImpl();

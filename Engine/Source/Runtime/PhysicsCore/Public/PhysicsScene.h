@@ -7,6 +7,16 @@
 #include "PhysicsQueryTypes.h"
 #include "PhysicsCookedTriangleMesh.h"
 
+// Names one asynchronous cook of a scene; ids are never reused within the scene.
+struct FPhysicsCookId
+{
+	uint32 Id = 0;
+
+	bool IsValid() const { return Id != 0; }
+	bool operator==(const FPhysicsCookId& Other) const { return Id == Other.Id; }
+	bool operator!=(const FPhysicsCookId& Other) const { return Id != Other.Id; }
+};
+
 // Units are the engine's throughout: centimetres, seconds, kilograms, degrees. The scene owns every body it
 // creates; destroying the scene frees them all. Calls that take a handle ignore handles that name no body of
 // this scene (getters then return zero values). Queries change nothing and may be made at any time between
@@ -48,6 +58,30 @@ public:
 	// Cooks and adds in one call; see CookTriangleMesh for the layout and for cooking on other threads.
 	FPhysicsBodyHandle CreateStaticTriangleMesh(const FTransform& Transform, const TArray<FVector>& Vertices, const TArray<int32>& Triangles, const FPhysicsBodyParams& Params = {});
 	FPhysicsBodyHandle CreateStaticTriangleMeshFromCooked(const FTransform& Transform, const FPhysicsCookedTriangleMeshPtr& Cooked, const FPhysicsBodyParams& Params = {});
+
+	// ---- Static triangle meshes cooked on worker threads ----------------------------------------------
+	// The scene's own workers (started on the first request, joined when the scene goes) cook the mesh; the
+	// body is added on the calling thread, by ProcessCompletedCooks or FlushPendingCooks, which then call
+	// OnCreated with it (an invalid handle when the arrays were not a mesh). Nothing of a request is called
+	// once it is cancelled or the scene is destroyed. Bodies are added in the order they were requested
+	// within one call, but which call adds a body depends on how fast it cooked: use FlushPendingCooks
+	// where the result must not depend on timing.
+	using FOnCookedBody = TFunction<void(FPhysicsCookId, FPhysicsBodyHandle)>;
+	// Whether cooking on workers is allowed (on by default); when it is not, callers cook synchronously.
+	bool SupportsAsyncCooking() const;
+	void SetAsyncCookingEnabled(bool bEnabled);
+	FPhysicsCookId CookStaticTriangleMeshAsync(const FTransform& Transform, TArray<FVector>&& Vertices, TArray<int32>&& Triangles,
+		const FPhysicsBodyParams& Params, FOnCookedBody OnCreated);
+	// The request's result is dropped (and freed on a worker); false when it names no pending request.
+	bool CancelCook(FPhysicsCookId Cook);
+	bool IsCookPending(FPhysicsCookId Cook) const;
+	int32 GetNumPendingCooks() const;
+	// Counts as one frame for every pending request: adds the finished ones, and waits for any pending
+	// for MaxFramesPending calls or more (cooking it on this thread if no worker has taken it yet), so a
+	// collider is never more than that many frames late. Returns the number of requests completed.
+	int32 ProcessCompletedCooks(int32 MaxFramesPending = 3);
+	// Waits for every pending request and adds its body.
+	int32 FlushPendingCooks();
 
 	// ---- Moving bodies ------------------------------------------------------------------------------
 	// Simulated under gravity. Scale in the transform is ignored. Invalid for a non-positive mass.

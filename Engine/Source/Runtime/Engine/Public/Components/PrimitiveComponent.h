@@ -9,6 +9,7 @@
 
 class FPhysicsScene;
 struct FPhysicsShape;
+struct FPhysicsCookId;
 
 // What a profile name stands for: whether the body collides, its object type and its responses.
 struct ENGINE_API FCollisionProfile
@@ -65,6 +66,8 @@ public:
 	virtual FPhysicsBodyHandle CreateCustomPhysicsBody(FPhysicsScene& Scene, const FPhysicsBodyParams& Params);
 
 	bool HasPhysicsBody() const { return BodyHandle.IsValid(); }
+	// The body is being cooked on the physics scene's workers and arrives in a later frame.
+	bool HasPendingPhysicsCook() const { return PendingCookScene != nullptr; }
 	FPhysicsBodyHandle GetBodyHandle() const { return BodyHandle; }
 	// Rebuilds the body after the shape, the profile or the simulation changed.
 	void RecreatePhysicsState();
@@ -83,6 +86,12 @@ protected:
 	void OnUnregister() override;
 	void OnUpdateTransform() override;
 
+	// For a CreateCustomPhysicsBody that has the scene cook its body asynchronously: the request in flight,
+	// cancelled whenever the body would be destroyed (unregistering, recreating), and the body it made,
+	// installed as this component's when it arrives.
+	void SetPendingPhysicsCook(FPhysicsScene& Scene, FPhysicsCookId Cook);
+	void InstallCookedPhysicsBody(FPhysicsCookId Cook, FPhysicsBodyHandle Body);
+
 private:
 	void CreatePhysicsState();
 	void DestroyPhysicsState();
@@ -92,4 +101,7 @@ private:
 	// The scene the body lives in; a body outlives no world, since unregistering destroys it.
 	FPhysicsScene* BodyScene = nullptr;
 	bool bSyncingFromBody = false;
+	uint32 PendingCookId = 0;
+	FPhysicsScene* PendingCookScene = nullptr;
+	bool bMovedWhileCooking = false;
 };

@@ -72,6 +72,10 @@ public:
 	void BeginPlay();
 	bool HasBegunPlay() const { return bBegunPlay; }
 
+	// A collider cooked asynchronously is in place by the physics of the frame this many frames on from the
+	// one that requested it (counting that one), waiting for it then if it has not arrived yet.
+	static constexpr int32 MaxFramesToCookCollision = 3;
+
 	// The world's physics: every registered primitive's body lives here.
 	FPhysicsScene* GetPhysicsScene() const { return PhysicsScene.Get(); }
 	// The game instance's timers when the world has one, else the world's own; ticked after the actors.

@@ -5,6 +5,8 @@
 
 IMPLEMENT_MODULE(FDefaultModuleImpl, ProceduralMeshComponent)
 
+bool UProceduralMeshComponent::bCookCollisionAsync = true;
+
 UProceduralMeshComponent::UProceduralMeshComponent() = default;
 
 void UProceduralMeshComponent::CreateMeshSection(int32 SectionIndex, const TArray<FVector>& Vertices, const TArray<int32>& Triangles,
@@ -130,5 +132,13 @@ FPhysicsBodyHandle UProceduralMeshComponent::CreateCustomPhysicsBody(FPhysicsSce
 	{
 		return FPhysicsBodyHandle();
 	}
-	return Scene.CreateStaticTriangleMesh(GetComponentTransform(), Vertices, Triangles, Params);
+	if (!bCookCollisionAsync || !Scene.SupportsAsyncCooking())
+	{
+		return Scene.CreateStaticTriangleMesh(GetComponentTransform(), Vertices, Triangles, Params);
+	}
+	// The request is cancelled before this component could go away, so the call-back never outlives it.
+	const FPhysicsCookId Cook = Scene.CookStaticTriangleMeshAsync(GetComponentTransform(), MoveTemp(Vertices), MoveTemp(Triangles), Params,
+		[this](FPhysicsCookId Done, FPhysicsBodyHandle Body) { InstallCookedPhysicsBody(Done, Body); });
+	SetPendingPhysicsCook(Scene, Cook);
+	return FPhysicsBodyHandle();
 }

@@ -89,11 +89,16 @@ public:
 	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = "Procedural Mesh")
 	bool bUseComplexAsSimpleCollision = true;
 
+	// Whether collision is cooked on the physics scene's workers (when the scene offers them) and arrives
+	// a few frames later, instead of being cooked here and now. Applies to bodies created after it changes.
+	static bool bCookCollisionAsync;
+
 protected:
 	// Called after every change of the sections (create, clear one, clear all): the collision follows the
-	// sections at once.
+	// sections, at once or, cooked asynchronously, within a few frames.
 	virtual void OnSectionsChanged();
-	// The triangles of every section that asked for collision, as one static triangle mesh.
+	// The triangles of every section that asked for collision, as one static triangle mesh (requested from
+	// the scene's workers when cooking asynchronously; there is no body until it arrives).
 	FPhysicsBodyHandle CreateCustomPhysicsBody(FPhysicsScene& Scene, const FPhysicsBodyParams& Params) override;
 
 private:
