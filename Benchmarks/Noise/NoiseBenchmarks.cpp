@@ -2,6 +2,7 @@
 // new chunk origin every iteration, the world tile coordinates scaled by the height map's factors.
 #include <benchmark/benchmark.h>
 #include "Noise/SimplexNoiseLibrary.h"
+#include "PlainNoise2D.h"
 
 namespace
 {
@@ -62,6 +63,12 @@ namespace
 		RunChunks(State, [](float Wx, float Wy) { return Lib::SimplexNoise2D(Wx * 0.01f, Wy * 0.01f); });
 	}
 
+	// The same inputs through the plain scalar baseline, for the ratio.
+	void Noise2DPlain(benchmark::State& State)
+	{
+		RunChunks(State, [](float Wx, float Wy) { return PlainNoise::Noise2D(Wx * 0.01f, Wy * 0.01f); });
+	}
+
 	void Noise3D(benchmark::State& State)
 	{
 		RunChunks(State, [](float Wx, float Wy) { return Lib::SimplexNoise3D(Wx * 0.01f, Wy * 0.01f, Wx * 0.004f); });
@@ -87,6 +94,7 @@ namespace
 
 BENCHMARK(Noise1D);
 BENCHMARK(Noise2D);
+BENCHMARK(Noise2DPlain);
 BENCHMARK(Noise3D);
 BENCHMARK(Noise4D);
 BENCHMARK(HeightMapColumn);

@@ -457,3 +457,75 @@ TEST_F(ChunkMesherTest, NeighbouringChunksCloseTheirCommonEdgeWithoutDoubledFace
 		B->Destroy();
 	}
 }
+
+// Arbitrary voxels, holes and overhangs included: the faces come out exactly as a plain walk over every inner
+// voxel finds them, column by column, level by level upward, in the direction order.
+TEST_F(ChunkMesherTest, RandomVoxelsGiveTheFacesOfAPlainWalkInItsOrder)
+{
+	const auto PlainWalk = [](const TArray<int32>& Voxels) {
+		std::vector<FFace> Faces;
+		// A neighbour past the array's end hides the face like a solid one: the top level has no tops.
+		const auto Hides = [&Voxels](int32 Index) { return Index >= Voxels.Num() || Voxels[Index] >= 1; };
+		for (int32 X = 1; X < N - 1; ++X)
+		{
+			for (int32 Y = 1; Y < N - 1; ++Y)
+			{
+				for (int32 Z = 0; Z < H; ++Z)
+				{
+					const int32 Index = X + N * (Y + N * Z);
+					if (Voxels[Index] <= 0)
+					{
+						continue;
+					}
+					if (!Hides(Index + N * N))
+					{
+						Faces.push_back({X, Y, Z, 0});
+					}
+					for (int32 Direction = 2; Direction < 8; ++Direction)
+					{
+						int32 Nx = 0, Ny = 0;
+						Neighbour(X, Y, Direction, Nx, Ny);
+						if (!Hides(Nx + N * (Ny + N * Z)))
+						{
+							Faces.push_back({X, Y, Z, Direction});
+						}
+					}
+				}
+			}
+		}
+		return Faces;
+	};
+	const struct
+	{
+		uint32 Seed;
+		int32 PercentSolid;
+	} Cases[] = {{1u, 5}, {2u, 50}, {3u, 95}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.PercentSolid);
+		uint32 State = Case.Seed;
+		const auto Next = [&State] {
+			State = State * 1664525u + 1013904223u;
+			return State >> 8;
+		};
+		TArray<int32> Voxels;
+		Voxels.SetNumZeroed(N * N * H);
+		for (int32& Voxel : Voxels)
+		{
+			// Solid values from 1 to 7, air as 0 or a negative value.
+			Voxel = int32(Next() % 100) < Case.PercentSolid ? 1 + int32(Next() % 7) : -int32(Next() % 3);
+		}
+		Chunk->Sections.Reset();
+		Chunk->Voxels = Voxels;
+		Chunk->GenerateMesh();
+		const FTileSections& Section = Chunk->Sections[0];
+		const std::vector<FFace> Expected = PlainWalk(Voxels);
+		ASSERT_GT(Expected.size(), 100u);
+		EXPECT_TRUE(ReadFaces(Section) == Expected);
+		const int32 Tops = int32(std::count_if(Expected.begin(), Expected.end(), [](const FFace& Face) { return Face.Direction == 0; }));
+		const int32 Sides = int32(Expected.size()) - Tops;
+		EXPECT_EQ(Section.VertexCount, 7 * Tops + 4 * Sides);
+		EXPECT_EQ(Section.Vertices.Num(), Section.VertexCount);
+		EXPECT_EQ(Section.Triangles.Num(), 18 * Tops + 6 * Sides);
+	}
+}

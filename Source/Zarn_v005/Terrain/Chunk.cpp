@@ -5,25 +5,12 @@
 #include "Materials/MaterialInterface.h"
 #include "Noise/SimplexNoiseLibrary.h"
 #include "UObject/ConstructorHelpers.h"
+#include <bit>
 #include <cmath>
 
 namespace
 {
-	// The neighbour steps (x, y, z) tested for each solid voxel, in the order their faces are appended: up,
-	// down, next row, previous row, then the two neighbours in the next column and the two in the previous
-	// one, whose row step also gains the column's parity.
-	const FVector FaceDirections[8] = {
-		FVector(0.f, 0.f, 1.f),
-		FVector(0.f, 0.f, -1.f),
-		FVector(0.f, 1.f, 0.f),
-		FVector(0.f, -1.f, 0.f),
-		FVector(1.f, 0.f, 0.f),
-		FVector(1.f, -1.f, 0.f),
-		FVector(-1.f, 0.f, 0.f),
-		FVector(-1.f, -1.f, 0.f),
-	};
-
-	// For the side faces (directions 2 to 7): the hexagon edge they stand on, as corner numbers 1 to 6 in the
+	// For the side faces, in the order they are appended: the hexagon edge they stand on, as corner numbers 1 to 6 in the
 	// top face's order, and the normal they carry (the X axis of their side for the four slanted edges).
 	struct FSideFace
 	{
@@ -77,15 +64,15 @@ void AChunk::OnConstruction(const FTransform& Transform)
 void AChunk::FillVoxels()
 {
 	Voxels.SetNumUninitialized(ChunkSize * ChunkSize * ChunkHeight);
-	for (int32 X = 0; X < ChunkSize; ++X)
+	// Level by level, so the writes run along the array instead of striding across it.
+	int32* Voxel = Voxels.GetData();
+	const int32* const Heights = HeightMap.GetData();
+	const int32 PlaneSize = ChunkSize * ChunkSize;
+	for (int32 Z = 0; Z < ChunkHeight; ++Z)
 	{
-		for (int32 Y = 0; Y < ChunkSize; ++Y)
+		for (int32 Column = 0; Column < PlaneSize; ++Column)
 		{
-			const int32 Height = HeightMap[X + ChunkSize * Y];
-			for (int32 Z = 0; Z < ChunkHeight; ++Z)
-			{
-				Voxels[X + ChunkSize * (Y + ChunkSize * Z)] = Z < Height + 25 ? 1 : 0;
-			}
+			*Voxel++ = Z < Heights[Column] + 25 ? 1 : 0;
 		}
 	}
 }
@@ -130,6 +117,9 @@ void AChunk::GenerateMesh()
 	{
 		Sections.RemoveAt(1, Sections.Num() - 1, true);
 	}
+	// Only one section exists; a solid value naming a further one is drawn into it, so that a solid voxel never
+	// leaves a hole its solid-seeing neighbours don't cover.
+	FTileSections& Section = Sections[0];
 
 	const int32 N = ChunkSize;
 	const int32 H = ChunkHeight;
@@ -138,11 +128,90 @@ void AChunk::GenerateMesh()
 	const int32 Q = HalfRowPitch;
 	const int32 ColumnPitch = 3 * TileRadius / 2;
 
+	// Every column as one word, bit z set where level z is solid, so that a column's faces come out of a few
+	// bit operations on it and its neighbours instead of a walk that strides across the whole array.
+	TArray<uint64> Columns;
+	if (N > 2 && H > 0)
+	{
+		checkf(H < 64, TEXT("A chunk of %i levels: columns hold at most 63"), H);
+		checkf(Voxels.Num() >= N * N * H, TEXT("%i voxels for a chunk of %i x %i x %i"), Voxels.Num(), N, N, H);
+		const int32 PlaneSize = N * N;
+		Columns.SetNumZeroed(PlaneSize);
+		uint64* const Words = Columns.GetData();
+		const int32* Voxel = Voxels.GetData();
+		for (int32 Z = 0; Z < H; ++Z)
+		{
+			const uint64 Bit = uint64(1) << Z;
+			for (int32 Column = 0; Column < PlaneSize; ++Column)
+			{
+				Words[Column] |= *Voxel++ > 0 ? Bit : 0;
+			}
+		}
+		// Bit H: what lies above the top level. An array that ends there hides the top faces of the top level
+		// (a neighbour past the end draws nothing); a longer one shows them where its next voxel is air.
+		for (int32 Column = 0; Column < PlaneSize; ++Column)
+		{
+			const int32 Above = Column + PlaneSize * H;
+			if (Above >= Voxels.Num() || Voxels[Above] >= 1)
+			{
+				Words[Column] |= uint64(1) << H;
+			}
+		}
+	}
+	const uint64 Levels = H > 0 && H < 64 ? (uint64(1) << H) - 1 : 0;
+
+	// The faces of inner column (X, Y) toward air: [0] the tops, then the sides in the order their faces are
+	// appended (next row, previous row, the two neighbours in the next column, the two in the previous one,
+	// whose row step also gains the column's parity).
+	auto ColumnFaces = [&](int32 X, int32 Y, int32 Parity, uint64 (&Faces)[7]) {
+		const uint64* const Words = Columns.GetData();
+		const uint64 Solid = Words[X + N * Y] & Levels;
+		Faces[0] = Solid & ~(Words[X + N * Y] >> 1);
+		Faces[1] = Solid & ~Words[X + N * (Y + 1)];
+		Faces[2] = Solid & ~Words[X + N * (Y - 1)];
+		Faces[3] = Solid & ~Words[X + 1 + N * (Y + Parity)];
+		Faces[4] = Solid & ~Words[X + 1 + N * (Y - 1 + Parity)];
+		Faces[5] = Solid & ~Words[X - 1 + N * (Y + Parity)];
+		Faces[6] = Solid & ~Words[X - 1 + N * (Y - 1 + Parity)];
+		return Solid;
+	};
+
+	// Counted first, so that the buffers grow once.
+	int32 TopCount = 0;
+	int32 SideCount = 0;
 	int32 Parity = 0;
 	for (int32 X = 1; X < N - 1; ++X, Parity = 1 - Parity)
 	{
 		for (int32 Y = 1; Y < N - 1; ++Y)
 		{
+			uint64 Faces[7];
+			if (ColumnFaces(X, Y, Parity, Faces))
+			{
+				TopCount += std::popcount(Faces[0]);
+				for (int32 Side = 1; Side < 7; ++Side)
+				{
+					SideCount += std::popcount(Faces[Side]);
+				}
+			}
+		}
+	}
+	const int32 NewVertices = 7 * TopCount + 4 * SideCount;
+	Section.Vertices.Reserve(Section.Vertices.Num() + NewVertices);
+	Section.Normals.Reserve(Section.Normals.Num() + NewVertices);
+	Section.VertexColors.Reserve(Section.VertexColors.Num() + NewVertices);
+	Section.UV0.Reserve(Section.UV0.Num() + NewVertices);
+	Section.Triangles.Reserve(Section.Triangles.Num() + 18 * TopCount + 6 * SideCount);
+
+	Parity = 0;
+	for (int32 X = 1; X < N - 1; ++X, Parity = 1 - Parity)
+	{
+		for (int32 Y = 1; Y < N - 1; ++Y)
+		{
+			uint64 Faces[7];
+			if (!ColumnFaces(X, Y, Parity, Faces))
+			{
+				continue;
+			}
 			const int32 Cx = ColumnPitch * X;
 			const int32 Cy = TileRowPitch * Y + Parity * (TileRowPitch / 2);
 			// Corners 1 to 6 at [1..6]; [0] is the centre.
@@ -156,81 +225,64 @@ void AChunk::GenerateMesh()
 				FVector2D((float)(Cx - Half), (float)(Cy - Q)),
 			};
 
-			for (int32 Z = 0; Z < H; ++Z)
+			// Level by level upward, each level's faces in their order.
+			uint64 Pending = Faces[0] | Faces[1] | Faces[2] | Faces[3] | Faces[4] | Faces[5] | Faces[6];
+			while (Pending)
 			{
-				const int32 Index = X + N * (Y + N * Z);
-				const int32 Value = Voxels[Index];
-				if (Value <= 0)
-				{
-					continue;
-				}
-				// Only one section exists; a value naming a further one is drawn into the last that does,
-				// so that a solid voxel never leaves a hole its solid-seeing neighbours don't cover.
-				FTileSections& Section = Sections[FMath::Min(Value, Sections.Num()) - 1];
+				const int32 Z = std::countr_zero(Pending);
+				const uint64 Bit = uint64(1) << Z;
+				Pending &= Pending - 1;
 				const float Top = (float)((Z + 1) * R);
 				const float Bottom = (float)(Z * R);
 
-				for (int32 Direction = 0; Direction < 8; ++Direction)
+				if (Faces[0] & Bit)
 				{
-					const int32 Dx = (int32)FaceDirections[Direction].X;
-					const int32 Dy = (int32)FaceDirections[Direction].Y;
-					const int32 Dz = (int32)FaceDirections[Direction].Z;
-					const int32 E = Direction >= 4 ? Parity : 0;
-					if (X + Dx < 0 || X + Dx >= N || Y + Dy + E < 0 || Y + Dy + E >= N)
+					static const int32 TopIndices[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 1};
+					static const FVector2D TopUVs[7] = {FVector2D(1.f, 0.5f), FVector2D(0.f, 0.f), FVector2D(0.f, 1.f),
+						FVector2D(0.f, 0.f), FVector2D(0.f, 1.f), FVector2D(0.f, 0.f), FVector2D(0.f, 1.f)};
+					for (int32 i = 0; i < 7; ++i)
+					{
+						Section.Vertices.Add(FVector(Corners[i].X, Corners[i].Y, Top));
+					}
+					for (int32 i : TopIndices)
+					{
+						Section.Triangles.Add(i + Section.VertexCount);
+					}
+					for (int32 i = 0; i < 7; ++i)
+					{
+						Section.Normals.Add(FVector(0.f, 0.f, 1.f));
+						Section.VertexColors.Add(FColor(0, 0, 0, 0));
+						Section.UV0.Add(TopUVs[i]);
+					}
+					Section.VertexCount += 7;
+				}
+				// No geometry toward the level below: the voxel fill leaves no air under a solid voxel.
+				for (int32 Side = 1; Side < 7; ++Side)
+				{
+					if (!(Faces[Side] & Bit))
 					{
 						continue;
 					}
-					const int32 Neighbour = Index + Dx + N * (Dy + E) + N * N * Dz;
-					if (Neighbour < 0 || Neighbour >= Voxels.Num() || Voxels[Neighbour] >= 1)
+					static const int32 SideIndices[6] = {0, 2, 3, 1, 0, 3};
+					static const FVector2D SideUVs[4] = {FVector2D(0.f, 0.f), FVector2D(1.f, 0.f), FVector2D(0.f, 1.f), FVector2D(1.f, 1.f)};
+					const FSideFace& Face = SideFaces[Side - 1];
+					const FVector2D& A = Corners[Face.CornerA];
+					const FVector2D& B = Corners[Face.CornerB];
+					Section.Vertices.Add(FVector(A.X, A.Y, Top));
+					Section.Vertices.Add(FVector(B.X, B.Y, Top));
+					Section.Vertices.Add(FVector(A.X, A.Y, Bottom));
+					Section.Vertices.Add(FVector(B.X, B.Y, Bottom));
+					for (int32 i : SideIndices)
 					{
-						continue;
+						Section.Triangles.Add(i + Section.VertexCount);
 					}
-
-					if (Direction == 0)
+					for (int32 i = 0; i < 4; ++i)
 					{
-						static const int32 TopIndices[18] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 1};
-						static const FVector2D TopUVs[7] = {FVector2D(1.f, 0.5f), FVector2D(0.f, 0.f), FVector2D(0.f, 1.f),
-							FVector2D(0.f, 0.f), FVector2D(0.f, 1.f), FVector2D(0.f, 0.f), FVector2D(0.f, 1.f)};
-						for (int32 i = 0; i < 7; ++i)
-						{
-							Section.Vertices.Add(FVector(Corners[i].X, Corners[i].Y, Top));
-						}
-						for (int32 i : TopIndices)
-						{
-							Section.Triangles.Add(i + Section.VertexCount);
-						}
-						for (int32 i = 0; i < 7; ++i)
-						{
-							Section.Normals.Add(FVector(0.f, 0.f, 1.f));
-							Section.VertexColors.Add(FColor(0, 0, 0, 0));
-							Section.UV0.Add(TopUVs[i]);
-						}
-						Section.VertexCount += 7;
+						Section.Normals.Add(Face.Normal);
+						Section.VertexColors.Add(FColor(0, 0, 0, 1));
+						Section.UV0.Add(SideUVs[i]);
 					}
-					else if (Direction >= 2)
-					{
-						// No geometry toward the level below: the voxel fill leaves no air under a solid voxel.
-						static const int32 SideIndices[6] = {0, 2, 3, 1, 0, 3};
-						static const FVector2D SideUVs[4] = {FVector2D(0.f, 0.f), FVector2D(1.f, 0.f), FVector2D(0.f, 1.f), FVector2D(1.f, 1.f)};
-						const FSideFace& Face = SideFaces[Direction - 2];
-						const FVector2D& A = Corners[Face.CornerA];
-						const FVector2D& B = Corners[Face.CornerB];
-						Section.Vertices.Add(FVector(A.X, A.Y, Top));
-						Section.Vertices.Add(FVector(B.X, B.Y, Top));
-						Section.Vertices.Add(FVector(A.X, A.Y, Bottom));
-						Section.Vertices.Add(FVector(B.X, B.Y, Bottom));
-						for (int32 i : SideIndices)
-						{
-							Section.Triangles.Add(i + Section.VertexCount);
-						}
-						for (int32 i = 0; i < 4; ++i)
-						{
-							Section.Normals.Add(Face.Normal);
-							Section.VertexColors.Add(FColor(0, 0, 0, 1));
-							Section.UV0.Add(SideUVs[i]);
-						}
-						Section.VertexCount += 4;
-					}
+					Section.VertexCount += 4;
 				}
 			}
 		}
@@ -240,13 +292,13 @@ void AChunk::GenerateMesh()
 	const TArray<FVector2D> NoUVs;
 	for (int32 i = 0; i < Sections.Num(); ++i)
 	{
-		const FTileSections& Section = Sections[i];
-		if (Section.Vertices.IsEmpty())
+		const FTileSections& Drawn = Sections[i];
+		if (Drawn.Vertices.IsEmpty())
 		{
 			continue;
 		}
-		ChunkComponent->CreateMeshSection(i, Section.Vertices, Section.Triangles, Section.Normals, Section.UV0, NoUVs, NoUVs, NoUVs,
-			Section.VertexColors, Section.Tangents, true);
+		ChunkComponent->CreateMeshSection(i, Drawn.Vertices, Drawn.Triangles, Drawn.Normals, Drawn.UV0, NoUVs, NoUVs, NoUVs,
+			Drawn.VertexColors, Drawn.Tangents, true);
 		ChunkComponent->SetMaterial(i, Material);
 	}
 }
