@@ -215,6 +215,60 @@ TEST_F(ContentTest, ImageFilesGiveTexturesWithTheirPixels)
 	EXPECT_TRUE(Capture.Contains(TEXT("T_Broken.png: expected a PNG image")));
 }
 
+TEST(TextureImport, BytesThatAreNoWholePngAreRefusedSayingWhereAndWhatWasExpected)
+{
+	TArray<uint8> Pixel;
+	ASSERT_TRUE(FFileHelper::LoadFileToArray(Pixel, *(TestContentDir() + TEXT("Textures/T_Pixel.png"))));
+	ASSERT_GT(Pixel.Num(), 33);
+	const auto Edited = [&Pixel](const std::function<void(TArray<uint8>&)>& Edit) {
+		TArray<uint8> Bytes = Pixel;
+		Edit(Bytes);
+		return Bytes;
+	};
+	const auto BigEndian = [](TArray<uint8>& Bytes, int32 At, uint32 Value) {
+		for (int32 i = 0; i < 4; ++i)
+		{
+			Bytes[At + i] = uint8(Value >> (24 - 8 * i));
+		}
+	};
+	const int32 Size = Pixel.Num();
+	struct FCase
+	{
+		const char* Name;
+		TArray<uint8> Bytes;
+		FString Error;
+	};
+	const FCase Cases[] = {
+		{"empty", {}, TEXT("the file is empty")},
+		// Another format's header (a true-colour TGA of 65535 x 65535) never reaches the decoder.
+		{"another format", {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 32, 0},
+			TEXT("expected a PNG image (the file doesn't start with the PNG signature)")},
+		{"signature only", Edited([](TArray<uint8>& Bytes) { Bytes.SetNum(8); }),
+			TEXT("expected a PNG image (the file ends at offset 8, before an IEND chunk)")},
+		// The decoder would allocate what the header claims before finding the bytes missing.
+		{"chunk longer than the file", Edited([&](TArray<uint8>& Bytes) { BigEndian(Bytes, 8, 0x7fffffffu); }),
+			FString::Printf(TEXT("expected a PNG image (chunk 0 at offset 8 claims 2147483647 bytes of data, but the file has %d after it)"), Size - 20)},
+		{"no IEND", Edited([&](TArray<uint8>& Bytes) { Bytes.SetNum(Size - 12); }),
+			FString::Printf(TEXT("expected a PNG image (the file ends at offset %d, before an IEND chunk)"), Size - 12)},
+		{"wider than a texture may be", Edited([&](TArray<uint8>& Bytes) { BigEndian(Bytes, 16, uint32(UTexture2D::MaxImageSize + 1)); }),
+			FString::Printf(TEXT("expected a PNG image of at most %d x %d pixels, not %d x 1"), UTexture2D::MaxImageSize, UTexture2D::MaxImageSize,
+				UTexture2D::MaxImageSize + 1)},
+	};
+	UTexture2D* Texture = NewObject<UTexture2D>();
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FString Ignored;
+		ASSERT_TRUE(Texture->ImportImage(Pixel, Ignored)) << Ignored.ToUtf8();
+		FString Error;
+		EXPECT_FALSE(Texture->ImportImage(Case.Bytes, Error));
+		EXPECT_EQ(Error.ToUtf8(), Case.Error.ToUtf8());
+		EXPECT_EQ(Texture->GetSizeX(), 0) << "nothing of the image before is left";
+		EXPECT_EQ(Texture->GetSizeY(), 0);
+		EXPECT_TRUE(Texture->GetPixels().IsEmpty());
+	}
+}
+
 TEST_F(ContentTest, FurtherAssetTypesGoToTheirRegisteredHandler)
 {
 	FContentAssetSource Seen;
@@ -249,6 +303,9 @@ TEST_F(ContentTest, EachProblemIsReportedOnceWithFileAndKeyAndTheRestStillLoads)
 		{TEXT("/Game/Bad/Malformed"), false,
 			{Dir + TEXT("Bad/Malformed.json:3:50: malformed JSON: syntax error while parsing object separator - unexpected string literal; expected ':'")},
 			nullptr},
+		// A number no double can hold is no syntax error to the parser, but it is just as malformed.
+		{TEXT("/Game/Bad/HugeNumber"), false,
+			{Dir + TEXT("Bad/HugeNumber.json:3:26: malformed JSON: number overflow parsing '1e309'; expected a number a double can hold")}, nullptr},
 		{TEXT("/Game/Bad/UnknownType"), false,
 			{In(TEXT("Bad/UnknownType.json"), TEXT("Type: unknown asset type 'Sprite' (expected Class, DataTable, Material or StaticMesh)"))}, nullptr},
 		{TEXT("/Game/Bad/NotAnObject"), false, {In(TEXT("Bad/NotAnObject.json"), TEXT("expected an object with \"Type\" at the top, not a list"))}, nullptr},

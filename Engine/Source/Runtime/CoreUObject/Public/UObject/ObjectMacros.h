@@ -233,5 +233,6 @@ using ClassConstructorType = void (*)(const FObjectInitializer&);
 using ClassAddReferencedObjectsType = void (*)(UObject*, FReferenceCollector&);
 using StaticClassFunctionType = UClass* (*)();
 
-// Passed where the engine means "any package".
-#define ANY_PACKAGE ((UPackage*)-1)
+// Passed where the engine means "any package". Typed as the outer parameters it is passed to: converting a
+// pointer that points at no object from a derived class to its base is undefined behaviour.
+#define ANY_PACKAGE ((UObject*)-1)

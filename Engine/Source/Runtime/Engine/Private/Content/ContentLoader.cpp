@@ -437,7 +437,8 @@ namespace
 		}
 	}
 
-	// The parser's description without its own position prefix, in plain ASCII (it may quote the bad bytes).
+	// The parser's description without its own prefix (the exception's name and the position), in plain ASCII
+	// (it may quote the bad bytes).
 	FString ParserMessage(const char* What)
 	{
 		std::string Text(What);
@@ -446,6 +447,10 @@ namespace
 		if (Colon != std::string::npos)
 		{
 			Text = Text.substr(Colon + 2);
+		}
+		else if (Text.rfind("[json.exception.", 0) == 0 && Text.find("] ") != std::string::npos)
+		{
+			Text = Text.substr(Text.find("] ") + 2);
 		}
 		FString Out;
 		for (const char C : Text)
@@ -534,6 +539,32 @@ namespace
 		std::vector<FFrame> Frames;
 	};
 
+	// Where the parser stopped, for the one error it throws without a position: a number too large for a double
+	// (out_of_range). Reading the bytes again through the event interface, which is told the offset, finds it.
+	class FErrorLocator final : public nlohmann::json_sax<FJson>
+	{
+	public:
+		size_t Position = 0;
+
+		bool null() override { return true; }
+		bool boolean(bool) override { return true; }
+		bool number_integer(number_integer_t) override { return true; }
+		bool number_unsigned(number_unsigned_t) override { return true; }
+		bool number_float(number_float_t, const string_t&) override { return true; }
+		bool string(string_t&) override { return true; }
+		bool binary(binary_t&) override { return true; }
+		bool start_object(std::size_t) override { return true; }
+		bool key(string_t&) override { return true; }
+		bool end_object() override { return true; }
+		bool start_array(std::size_t) override { return true; }
+		bool end_array() override { return true; }
+		bool parse_error(std::size_t InPosition, const std::string&, const FJson::exception&) override
+		{
+			Position = InPosition;
+			return false;
+		}
+	};
+
 	// Parses the file, reporting malformed JSON with its position and keys given twice (the parser keeps the last).
 	bool ParseAssetFile(const FString& Filename, const TArray<uint8>& Bytes, FJson& OutDocument)
 	{
@@ -541,17 +572,28 @@ namespace
 		const FJson::parser_callback_t Callback = [&Tracker](int /*Depth*/, FJson::parse_event_t Event, FJson& Parsed) {
 			return Tracker.Handle(Event, Parsed);
 		};
+		const uint8* Begin = Bytes.GetData();
+		const uint8* End = Begin + Bytes.Num();
+		const auto ReportMalformed = [&](size_t Byte, const FString& What) {
+			int32 Line;
+			int32 Column;
+			LineAndColumn(Bytes, Byte > 0 ? Byte - 1 : 0, Line, Column);
+			UE_LOG(LogContent, Error, TEXT("%s:%d:%d: malformed JSON: %s"), *Filename, Line, Column, *What);
+		};
 		try
 		{
-			const uint8* Begin = Bytes.GetData();
-			OutDocument = FJson::parse(Begin, Begin + Bytes.Num(), Callback);
+			OutDocument = FJson::parse(Begin, End, Callback);
 		}
 		catch (const FJson::parse_error& Error)
 		{
-			int32 Line;
-			int32 Column;
-			LineAndColumn(Bytes, Error.byte > 0 ? size_t(Error.byte - 1) : 0, Line, Column);
-			UE_LOG(LogContent, Error, TEXT("%s:%d:%d: malformed JSON: %s"), *Filename, Line, Column, *ParserMessage(Error.what()));
+			ReportMalformed(Error.byte, ParserMessage(Error.what()));
+			return false;
+		}
+		catch (const FJson::out_of_range& Error)
+		{
+			FErrorLocator Locator;
+			FJson::sax_parse(Begin, End, &Locator);
+			ReportMalformed(Locator.Position, ParserMessage(Error.what()) + TEXT("; expected a number a double can hold"));
 			return false;
 		}
 		for (const std::string& Key : Tracker.Duplicates)

@@ -2,7 +2,7 @@
 //
 // Paths. "/Game/Dir/Asset.Object" (also written Class'/Game/Dir/Asset.Object', and "/Game/Dir/Asset" for
 // "/Game/Dir/Asset.Asset") is the object Object inside the package "/Game/Dir/Asset", read from the file
-// <ContentDir>/Dir/Asset.json (or Asset.png for a texture, whose pixels are not decoded yet). Path parts are
+// <ContentDir>/Dir/Asset.json (or Asset.png for a texture, a PNG image decoded to RGBA). Path parts are
 // letters, digits, '_', '-' and spaces; "." and ".." are not parts.
 //
 // Asset files. One asset per file: a JSON object whose "Type" says what it holds.

@@ -12,8 +12,11 @@ class ENGINE_API UTexture2D : public UObject
 public:
 	UTexture2D();
 
-	// Decodes an image file's bytes (PNG and the other formats stb reads) into 8-bit RGBA pixels; false,
-	// with a message, when the bytes are no image it can read.
+	// The largest width and height an imported image may have: more than any texture the game draws.
+	static constexpr int32 MaxImageSize = 8192;
+
+	// Decodes a PNG file's bytes into 8-bit RGBA pixels; false, with what was expected, when the bytes are no
+	// PNG image it can read or the image is larger than MaxImageSize on a side.
 	bool ImportImage(const TArray<uint8>& FileBytes, FString& OutError);
 
 	int32 GetSizeX() const { return SizeX; }
