@@ -269,38 +269,35 @@ float USimplexNoiseLibrary::SimplexNoise2D(float x, float y)
 	const __m128 T = _mm_shuffle_ps(_mm_mul_ss(CellSum, _mm_set_ss(G2)), CellSum, _MM_SHUFFLE(0, 0, 0, 0));
 	const __m128 Offset = _mm_sub_ps(P, _mm_sub_ps(_mm_cvtepi32_ps(Cell), T));
 
-	// Equal offsets step along y first: the middle corner steps along x only where X0 > Y0. Both choices of the
-	// middle corner are worked out while the comparison is made, and the comparison only picks one.
+	// Four lanes: corner 0, the middle corner as if it stepped along x, as if it stepped along y, and corner 2.
+	// Both middle corners are worked out while X0 > Y0 is decided, and the comparison only picks which one
+	// counts (equal offsets step along y).
+	// Lane by lane: x0 - 0 + -0 = x0, (x0 - 1) + G2, (x0 - 0) + G2, x0 - C2 + -0 = x0 - C2; adding -0 changes
+	// no value.
+	alignas(16) static constexpr float StepX[4] = {0.f, 1.f, 0.f, C2};
+	alignas(16) static constexpr float StepY[4] = {0.f, 0.f, 1.f, C2};
+	alignas(16) static constexpr float Unskew[4] = {-0.f, G2, G2, -0.f};
+	const __m128 Xv = _mm_add_ps(_mm_sub_ps(_mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(0, 0, 0, 0)), _mm_load_ps(StepX)), _mm_load_ps(Unskew));
+	const __m128 Yv = _mm_add_ps(_mm_sub_ps(_mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(1, 1, 1, 1)), _mm_load_ps(StepY)), _mm_load_ps(Unskew));
 	const __m128 StepsX = _mm_cmpgt_ss(Offset, _mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(3, 2, 0, 1)));
-	const __m128 StepsXAll = _mm_shuffle_ps(StepsX, StepsX, _MM_SHUFFLE(0, 0, 0, 0));
-	const __m128 StepMiddle = _mm_setr_ps(0.f, 1.f, C2, 0.f);
-	const __m128 StayMiddle = _mm_setr_ps(0.f, 0.f, C2, 0.f);
-	// Lane by lane: x0 - 0 + -0 = x0, (x0 - i1) + G2, x0 - C2 + -0 = x0 - C2 (adding -0 changes no value).
-	const __m128 Unskew = _mm_setr_ps(-0.f, G2, -0.f, -0.f);
-	const __m128 X0v = _mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(0, 0, 0, 0));
-	const __m128 Y0v = _mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(1, 1, 1, 1));
-	const __m128 Xv = Blend(StepsXAll, _mm_add_ps(_mm_sub_ps(X0v, StepMiddle), Unskew), _mm_add_ps(_mm_sub_ps(X0v, StayMiddle), Unskew));
-	const __m128 Yv = Blend(StepsXAll, _mm_add_ps(_mm_sub_ps(Y0v, StayMiddle), Unskew), _mm_add_ps(_mm_sub_ps(Y0v, StepMiddle), Unskew));
 
 	const int32 Ii = _mm_cvtsi128_si32(Cell) & 255;
 	const int32 Jj = _mm_cvtsi128_si32(_mm_shuffle_epi32(Cell, _MM_SHUFFLE(3, 2, 0, 1))) & 255;
-	const int32 H0 = Lookup(Ii + Lookup(Jj)) & 7;
-	const int32 H1x = Lookup(Ii + 1 + Lookup(Jj)) & 7;
-	const int32 H1y = Lookup(Ii + Lookup(Jj + 1)) & 7;
-	const int32 H2 = Lookup(Ii + 1 + Lookup(Jj + 1)) & 7;
-	// Each corner's pair of factors in one load; lane 3 of Gx and Gy is another corner's, harmless and unused.
-	const __m128 G0 = LoadGradient2D(H0);
-	const __m128 G1 = Blend(StepsXAll, LoadGradient2D(H1x), LoadGradient2D(H1y));
-	const __m128 Gc = LoadGradient2D(H2);
-	const __m128 G01 = _mm_unpacklo_ps(G0, G1);
-	const __m128 Gx = _mm_shuffle_ps(G01, Gc, _MM_SHUFFLE(1, 0, 1, 0));
-	const __m128 Gy = _mm_shuffle_ps(G01, Gc, _MM_SHUFFLE(0, 1, 3, 2));
+	const int32 Row0 = Lookup(Jj);
+	const int32 Row1 = Lookup(Jj + 1);
+	// Each corner's pair of factors in one load, then the x factors and the y factors gathered lane by lane.
+	const __m128 G01 = _mm_unpacklo_ps(LoadGradient2D(Lookup(Ii + Row0) & 7), LoadGradient2D(Lookup(Ii + 1 + Row0) & 7));
+	const __m128 G23 = _mm_unpacklo_ps(LoadGradient2D(Lookup(Ii + Row1) & 7), LoadGradient2D(Lookup(Ii + 1 + Row1) & 7));
+	const __m128 Gx = _mm_movelh_ps(G01, G23);
+	const __m128 Gy = _mm_movehl_ps(G23, G01);
 
-	const __m128 Tv = _mm_sub_ps(_mm_sub_ps(_mm_set1_ps(0.5f), _mm_mul_ps(Xv, Xv)), _mm_mul_ps(Yv, Yv));
+	alignas(16) static constexpr float Radius[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+	const __m128 Tv = _mm_sub_ps(_mm_sub_ps(_mm_load_ps(Radius), _mm_mul_ps(Xv, Xv)), _mm_mul_ps(Yv, Yv));
 	const __m128 Gradient = _mm_add_ps(_mm_mul_ps(Gx, Xv), _mm_mul_ps(Gy, Yv));
 	const __m128 T2 = _mm_mul_ps(Tv, Tv);
 	const __m128 E = _mm_and_ps(_mm_mul_ps(_mm_mul_ps(T2, T2), Gradient), _mm_cmpnlt_ps(Tv, _mm_setzero_ps()));
-	const __m128 Sum = _mm_add_ss(_mm_add_ss(E, _mm_shuffle_ps(E, E, 1)), _mm_shuffle_ps(E, E, 2));
+	const __m128 Middle = Blend(StepsX, _mm_shuffle_ps(E, E, 1), _mm_shuffle_ps(E, E, 2));
+	const __m128 Sum = _mm_add_ss(_mm_add_ss(E, Middle), _mm_shuffle_ps(E, E, 3));
 	return _mm_cvtss_f32(_mm_mul_ss(_mm_set_ss(40.0f), Sum));
 #else
 	const float S = (x + y) * F2;
