@@ -24,8 +24,9 @@ namespace
 
 		FStreamingFixture()
 		{
-			ProcessNewlyLoadedUObjects();
+			// Content first, as the game starts: the chunk's class default finds its material.
 			FContentLoader::Initialize();
+			ProcessNewlyLoadedUObjects();
 			GameInstance = NewObject<UGameInstance>();
 			GameInstance->AddToRoot();
 			GameInstance->CreateLocalPlayer();
