@@ -147,6 +147,52 @@ TEST_F(HandsTest, DropsTheNewestFirstAndNothingFromAnEmptyHand)
 	EXPECT_EQ(Count(Item(TEXT("X"))), 1);
 }
 
+TEST_F(HandsTest, AHandsVolumeIsExactlyWhatItHoldsAfterItemsLeaveIt)
+{
+	// A tenth has no exact float: 0.2 + 0.1 - 0.1 kept as a running total is 0.20000002, and with 0.6 on top of
+	// that a further 0.2 no longer fits, though 0.2 + 0.6 + 0.2 adds up to exactly 1.
+	struct FCase { const TCHAR* Name; bool bByCraft; };
+	const FCase Cases[] = {{TEXT("dropped"), false}, {TEXT("used up by a recipe"), true}};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		for (FHendInventory& H : Controller->HandsInventory)
+		{
+			H.Hand.Empty();
+			H.HandVolume = 0.f;
+		}
+		Recipes->EmptyTable();
+		FSimpleCraftData Row;
+		Row.ComponentA = Item(TEXT("Y"));
+		Row.ComponentB = Item(TEXT("Z"));
+		Row.DostroyIngredientA = true;
+		Recipes->AddRow(TEXT("UseY"), Row);
+
+		PickInto(1, Spawn(TEXT("X"), 0.2f));
+		PickInto(1, Spawn(TEXT("Y"), 0.1f));
+		if (Case.bByCraft)
+		{
+			PickInto(2, Spawn(TEXT("Z"), 0.25f));
+			Controller->OnCraft();
+		}
+		else
+		{
+			Controller->PickDrop(1);
+		}
+		ASSERT_EQ(Hand(1).Hand.Num(), 1);
+		EXPECT_EQ(Hand(1).HandVolume, 0.2f);
+		PickInto(1, Spawn(TEXT("X"), 0.6f));
+		PickInto(1, Spawn(TEXT("Z"), 0.2f));
+		EXPECT_EQ(Hand(1).Hand.Num(), 3) << "0.2 + 0.6 + 0.2 fits";
+		EXPECT_EQ(Hand(1).HandVolume, 0.2f + 0.6f + 0.2f);
+		for (int32 i = 0; i < 3; ++i)
+		{
+			Controller->PickDrop(1);
+		}
+		EXPECT_EQ(Hand(1).HandVolume, 0.f) << "an empty hand holds nothing";
+	}
+}
+
 TEST_F(HandsTest, AnItemWithoutAClassIsCarriedAndLostOnDrop)
 {
 	APickUp* Nameless = Spawn(TEXT("X"), 0.3f);

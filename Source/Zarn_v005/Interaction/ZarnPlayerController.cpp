@@ -18,6 +18,19 @@ namespace
 	constexpr float InteractionReach = 200.0f;
 	constexpr int32 DropDistance = 150;
 
+	// What a hand holds, added up in the order it was put in; a hand's total is set from it whenever an item
+	// leaves. Taking a volume back out of a running total leaves rounding behind (0.2 + 0.1 - 0.1 is not 0.2 in
+	// floats), and the hand would then refuse what fits, or take more than fits, for the rest of the game.
+	float SumOfVolumes(const TArray<FInventorySlot>& Slots)
+	{
+		float Sum = 0.f;
+		for (const FInventorySlot& Slot : Slots)
+		{
+			Sum = Sum + Slot.Volume;
+		}
+		return Sum;
+	}
+
 	// The camera of the world's first local player controller; false when that controller or its camera
 	// manager is missing, so nothing missing is ever used.
 	bool GetFirstLocalView(const UWorld* World, FVector& OutLocation, FVector& OutDirection)
@@ -140,8 +153,8 @@ void AZarnPlayerController::PickDrop(int32 HandNumber)
 	const FInventorySlot& Newest = Hand.Hand.Last();
 	const FRotator Rotation(0.f, 0.f, 0.f);
 	GetWorld()->SpawnActor(Newest.Class.Get(), &DropPoint, &Rotation);
-	Hand.HandVolume = Hand.HandVolume - Newest.Volume;
 	Hand.Hand.Pop();
+	Hand.HandVolume = SumOfVolumes(Hand.Hand);
 }
 
 void AZarnPlayerController::OnCraft()
@@ -157,8 +170,7 @@ void AZarnPlayerController::OnCraft()
 
 namespace
 {
-	// Removes the first slot of the item's class and takes that slot's own volume out of the hand, so the
-	// hand's total stays the sum of what it holds.
+	// Removes the first slot of the item's class, so the hand's total loses that slot's own volume.
 	void RemoveIngredient(FHendInventory& Hand, const FInventorySlot& Item)
 	{
 		const int32 Index = Hand.Hand.Find(Item);
@@ -166,8 +178,8 @@ namespace
 		{
 			return;
 		}
-		Hand.HandVolume -= Hand.Hand[Index].Volume;
 		Hand.Hand.RemoveAt(Index, 1, /*bAllowShrinking*/ false);
+		Hand.HandVolume = SumOfVolumes(Hand.Hand);
 	}
 }
 

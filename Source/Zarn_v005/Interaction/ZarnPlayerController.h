@@ -29,7 +29,7 @@ struct FInventorySlot
 	bool operator==(const FInventorySlot& Other) const { return Class.Get() == Other.Class.Get(); }
 };
 
-// One hand: its items, the newest last, and the running total of the volumes put in minus those taken out.
+// One hand: its items, the newest last, and the sum of their volumes, added up in the order they were put in.
 USTRUCT(BlueprintType)
 struct FHendInventory
 {
