@@ -135,6 +135,25 @@ static void ThreeFramesOfARow(benchmark::State& State)
 }
 BENCHMARK(ThreeFramesOfARow)->Unit(benchmark::kMillisecond);
 
+// The collection the game runs every 600 frames, after three rows of chunks have gone.
+static void CollectAfterThreeRows(benchmark::State& State)
+{
+	FStreamingFixture& F = Fixture();
+	for (auto _ : State)
+	{
+		State.PauseTiming();
+		for (int32 Row = 0; Row < 3; ++Row)
+		{
+			F.NextRow();
+			F.World->Tick(1.f / 60.f);
+			F.World->GetPhysicsScene()->FlushPendingCooks();
+		}
+		State.ResumeTiming();
+		CollectGarbage();
+	}
+}
+BENCHMARK(CollectAfterThreeRows)->Unit(benchmark::kMillisecond);
+
 static void TickFullWindow(benchmark::State& State)
 {
 	FStreamingFixture& F = Fixture();
