@@ -54,6 +54,8 @@ function(zarn_module name)
   list(FILTER headers EXCLUDE REGEX "^${dir_re}/Tests/")
 
   add_library(${name} OBJECT ${sources} ${headers})
+  # The game's frame runs in these modules: optimised builds vectorise them.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O3>)
   set(includes "")
   foreach(sub Public Classes)
     if(EXISTS "${M_DIR}/${sub}")

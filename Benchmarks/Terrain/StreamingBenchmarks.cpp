@@ -10,6 +10,8 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "PhysicsScene.h"
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -22,8 +24,9 @@ namespace
 
 		FStreamingFixture()
 		{
-			ProcessNewlyLoadedUObjects();
+			// Content first, as the game starts: the chunk's class default finds its material.
 			FContentLoader::Initialize();
+			ProcessNewlyLoadedUObjects();
 			GameInstance = NewObject<UGameInstance>();
 			GameInstance->AddToRoot();
 			GameInstance->CreateLocalPlayer();
@@ -38,6 +41,18 @@ namespace
 			for (int32 i = 0; i < 11; ++i)
 			{
 				World->Tick(1.f / 60.f);
+			}
+			// Steady streaming, not a fresh process: a few dozen rows built and dropped (and collected) first,
+			// so the heap holds the blocks a walking player's chunks come and go in.
+			for (int32 i = 0; i < 40; ++i)
+			{
+				NextRow();
+				World->Tick(1.f / 60.f);
+				World->GetPhysicsScene()->FlushPendingCooks();
+				if (i % 20 == 19)
+				{
+					CollectGarbage();
+				}
 			}
 		}
 		// Moves the player one chunk row on; the next tick builds the new row.
@@ -66,7 +81,8 @@ static void TickSpawningARow(benchmark::State& State)
 		// cooked and added by the time the next one is built.
 		F.World->GetPhysicsScene()->FlushPendingCooks();
 		F.NextRow();
-		if (++Since == 20)
+		// The game collects every 600 frames, about every third row at a walking pace.
+		if (++Since == 3)
 		{
 			CollectGarbage();
 			Since = 0;
@@ -76,6 +92,67 @@ static void TickSpawningARow(benchmark::State& State)
 	}
 }
 BENCHMARK(TickSpawningARow)->Unit(benchmark::kMillisecond);
+
+// The row's tick and the two after it, paced at 60 frames a second: the third adds whatever collider is still
+// cooking (waiting for it if need be), so this is the game thread's whole cost of a row, colliders included.
+// Each frame's own time is reported too.
+static void ThreeFramesOfARow(benchmark::State& State)
+{
+	FStreamingFixture& F = Fixture();
+	const auto Pace = [&State] {
+		State.PauseTiming();
+		std::this_thread::sleep_for(std::chrono::microseconds(16667));
+		State.ResumeTiming();
+	};
+	double Ms[3] = {0.0, 0.0, 0.0};
+	int32 Rows = 0;
+	for (auto _ : State)
+	{
+		State.PauseTiming();
+		// The game collects every 600 frames, about every third row at a walking pace.
+		if (++Rows % 3 == 0)
+		{
+			CollectGarbage();
+		}
+		F.NextRow();
+		State.ResumeTiming();
+		for (int32 Frame = 0; Frame < 3; ++Frame)
+		{
+			if (Frame > 0)
+			{
+				Pace();
+			}
+			const auto Start = std::chrono::steady_clock::now();
+			F.World->Tick(1.f / 60.f);
+			Ms[Frame] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+		}
+	}
+	// Milliseconds of each of the three frames, on average.
+	for (int32 Frame = 0; Frame < 3; ++Frame)
+	{
+		State.counters["frame" + std::to_string(Frame + 1) + "_ms"] = benchmark::Counter(Ms[Frame], benchmark::Counter::kAvgIterations);
+	}
+}
+BENCHMARK(ThreeFramesOfARow)->Unit(benchmark::kMillisecond);
+
+// The collection the game runs every 600 frames, after three rows of chunks have gone.
+static void CollectAfterThreeRows(benchmark::State& State)
+{
+	FStreamingFixture& F = Fixture();
+	for (auto _ : State)
+	{
+		State.PauseTiming();
+		for (int32 Row = 0; Row < 3; ++Row)
+		{
+			F.NextRow();
+			F.World->Tick(1.f / 60.f);
+			F.World->GetPhysicsScene()->FlushPendingCooks();
+		}
+		State.ResumeTiming();
+		CollectGarbage();
+	}
+}
+BENCHMARK(CollectAfterThreeRows)->Unit(benchmark::kMillisecond);
 
 static void TickFullWindow(benchmark::State& State)
 {

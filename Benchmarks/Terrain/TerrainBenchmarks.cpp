@@ -18,8 +18,9 @@ namespace
 
 		FTerrainFixture()
 		{
-			ProcessNewlyLoadedUObjects();
+			// Content first, as the game starts: the chunk's class default finds its material.
 			FContentLoader::Initialize();
+			ProcessNewlyLoadedUObjects();
 			GameInstance = NewObject<UGameInstance>();
 			GameInstance->AddToRoot();
 			World = UWorld::CreateWorld(GameInstance);

@@ -1,5 +1,6 @@
 // The chunk actor: its reflection, grid constants, grid coordinates and components, height map and voxels.
 #include <gtest/gtest.h>
+#include "ChunkWorldTestSupport.h"
 #include "Terrain/Chunk.h"
 #include "Noise/SimplexNoiseLibrary.h"
 #include "Engine/ContentLoader.h"
@@ -16,33 +17,8 @@ namespace
 {
 	const TCHAR* const MaterialPath = TEXT("Material'/Game/_TESTS/MatTestDynamic.MatTestDynamic'");
 
-	class ChunkTest : public ::testing::Test
+	class ChunkTest : public FChunkWorldTest
 	{
-	protected:
-		void SetUp() override
-		{
-			std::memcpy(SavedTable, PermutationTable, sizeof(SavedTable));
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			GameInstance = NewObject<UGameInstance>();
-			GameInstance->AddToRoot();
-			World = UWorld::CreateWorld(GameInstance);
-		}
-		void TearDown() override
-		{
-			World->DestroyWorld();
-			GameInstance->RemoveFromRoot();
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			CollectGarbage();
-			// The built-in table can't be made again from a seed.
-			std::memcpy(PermutationTable, SavedTable, sizeof(SavedTable));
-		}
-		AChunk* Spawn(float X, float Y)
-		{
-			return World->SpawnActor<AChunk>(FVector(X, Y, 0.f), FRotator::ZeroRotator);
-		}
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
-		uint8 SavedTable[512];
 	};
 
 	int32 HeightAt(const AChunk* Chunk, int32 X, int32 Y)

@@ -1,15 +1,7 @@
 // Fixed hashes of what the terrain produces: noise values, height maps, voxels and mesh buffers. Any change to
 // the hot code that alters a single bit of its output, in any build, changes one of these.
-#include <gtest/gtest.h>
-#include "Terrain/Chunk.h"
-#include "Noise/SimplexNoiseLibrary.h"
-#include "Engine/ContentLoader.h"
-#include "Engine/GameInstance.h"
-#include "Engine/World.h"
-#include "Misc/Paths.h"
+#include "ChunkWorldTestSupport.h"
 #include <bit>
-#include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -59,27 +51,8 @@ namespace
 		}
 	};
 
-	class TerrainGoldenHash : public ::testing::Test
+	class TerrainGoldenHash : public FChunkWorldTest
 	{
-	protected:
-		void SetUp() override
-		{
-			std::memcpy(SavedTable, PermutationTable, sizeof(SavedTable));
-			FContentLoader::Initialize(FPaths::ProjectContentDir());
-			GameInstance = NewObject<UGameInstance>();
-			GameInstance->AddToRoot();
-			World = UWorld::CreateWorld(GameInstance);
-		}
-		void TearDown() override
-		{
-			World->DestroyWorld();
-			GameInstance->RemoveFromRoot();
-			CollectGarbage();
-			std::memcpy(PermutationTable, SavedTable, sizeof(SavedTable));
-		}
-		UGameInstance* GameInstance = nullptr;
-		UWorld* World = nullptr;
-		uint8 SavedTable[512];
 	};
 
 	// Prints what to paste when an intended change of the output is made.
@@ -122,7 +95,7 @@ TEST_F(TerrainGoldenHash, SixtyFourChunksAroundTheOriginHashToFixedValues)
 	{
 		for (int32 Cx = -4; Cx < 4; ++Cx)
 		{
-			AChunk* Chunk = World->SpawnActor<AChunk>(FVector(1728.f * (float)Cx, 1984.f * (float)Cy, 0.f), FRotator::ZeroRotator);
+			AChunk* Chunk = Spawn(1728.f * (float)Cx, 1984.f * (float)Cy);
 			ASSERT_NE(Chunk, nullptr);
 			Heights.Array(Chunk->HeightMap);
 			Voxels.Array(Chunk->Voxels);

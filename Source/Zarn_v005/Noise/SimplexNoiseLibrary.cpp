@@ -1,7 +1,6 @@
 // Simplex noise in one to four dimensions, its ranged and scaled variants, and reseeding of the hash table.
 #include "Noise/SimplexNoiseLibrary.h"
 #include "HAL/PlatformMath.h"
-#include <bit>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -89,31 +88,14 @@ namespace
 		return PermutationTable[Index];
 	}
 
-	// The gradients pick and negate with bit masks instead of branches: the hash bits they test are random, so
-	// branches on them would be mispredicted about half the time. Each mask form gives exactly the bits of the
-	// select or negation it replaces.
-	FORCEINLINE uint32 MaskIf(bool Condition)
-	{
-		return 0u - (uint32)Condition;
-	}
-
-	FORCEINLINE float Select(bool Condition, float A, float B)
-	{
-		const uint32 Ab = std::bit_cast<uint32>(A);
-		const uint32 Bb = std::bit_cast<uint32>(B);
-		return std::bit_cast<float>(Bb ^ ((Ab ^ Bb) & MaskIf(Condition)));
-	}
-
-	// -V when Hash has bit Bit set, else V.
-	FORCEINLINE float NegateIf(int32 Hash, int32 Bit, float V)
-	{
-		return std::bit_cast<float>(std::bit_cast<uint32>(V) ^ ((uint32)(Hash >> Bit) << 31));
-	}
-
 	FORCEINLINE float Gradient1D(int32 Hash, float Dx)
 	{
-		const float G = (float)(1 + (Hash & 7));
-		return NegateIf(Hash & 8, 3, G) * Dx;
+		float G = (float)(1 + (Hash & 7));
+		if (Hash & 8)
+		{
+			G = -G;
+		}
+		return G * Dx;
 	}
 
 	// The 2D gradients as the factors of Dx and Dy: hashes 0-3 are (+-1, +-2), 4-7 swap the axes. With offsets
@@ -138,27 +120,18 @@ namespace
 	FORCEINLINE float Gradient3D(int32 Hash, float Dx, float Dy, float Dz)
 	{
 		const int32 H = Hash & 15;
-		const float U = Select(H < 8, Dx, Dy);
-		const float V = Select(H < 4, Dy, Select(H == 12 || H == 14, Dx, Dz));
-		return NegateIf(H & 1, 0, U) + NegateIf(H & 2, 1, V);
+		const float U = H < 8 ? Dx : Dy;
+		const float V = H < 4 ? Dy : (H == 12 || H == 14 ? Dx : Dz);
+		return ((H & 1) ? -U : U) + ((H & 2) ? -V : V);
 	}
 
 	FORCEINLINE float Gradient4D(int32 Hash, float Dx, float Dy, float Dz, float Dw)
 	{
 		const int32 H = Hash & 31;
-		const float U = Select(H < 24, Dx, Dy);
-		const float V = Select(H < 16, Dy, Dz);
-		const float Q = Select(H < 8, Dz, Dw);
-		return (NegateIf(H & 1, 0, U) + NegateIf(H & 2, 1, V)) + NegateIf(H & 4, 2, Q);
-	}
-
-	// A corner's contribution: +0 outside its falloff radius (T < 0), else T^4 times the gradient term. Both
-	// are computed and one is kept, for the same reason as the gradients' masks.
-	FORCEINLINE float Contribution(float T, float GradientTerm)
-	{
-		const float T2 = T * T;
-		const float T4 = T2 * T2;
-		return std::bit_cast<float>(std::bit_cast<uint32>(T4 * GradientTerm) & MaskIf(!(T < 0.f)));
+		const float U = H < 24 ? Dx : Dy;
+		const float V = H < 16 ? Dy : Dz;
+		const float Q = H < 8 ? Dz : Dw;
+		return ((H & 1) ? -U : U) + ((H & 2) ? -V : V) + ((H & 4) ? -Q : Q);
 	}
 
 	FORCEINLINE float Falloff(float T, float GradientTerm)
@@ -251,9 +224,10 @@ float USimplexNoiseLibrary::SimplexNoise1D(float x)
 float USimplexNoiseLibrary::SimplexNoise2D(float x, float y)
 {
 #if defined(__SSE2__)
-	// The terrain's hot path: x and y side by side in one register, then the three corners side by side in
-	// another. Each lane does the scalar form's operations on the same values in the same order, so the result
-	// is bit for bit the scalar one (below), only with a much shorter chain of dependent instructions.
+	// The terrain's hot path: x and y side by side in one register, then the corners side by side in another.
+	// Each lane does the scalar form's operations on the same values in the same order, so the result is bit
+	// for bit the scalar one (below), with a much shorter chain of dependent instructions and no branch on a
+	// corner's falloff.
 	const float S = (x + y) * F2;
 	const __m128 P = _mm_setr_ps(x, y, 0.f, 0.f);
 	const __m128 Skewed = _mm_add_ps(P, _mm_set1_ps(S));
@@ -269,38 +243,35 @@ float USimplexNoiseLibrary::SimplexNoise2D(float x, float y)
 	const __m128 T = _mm_shuffle_ps(_mm_mul_ss(CellSum, _mm_set_ss(G2)), CellSum, _MM_SHUFFLE(0, 0, 0, 0));
 	const __m128 Offset = _mm_sub_ps(P, _mm_sub_ps(_mm_cvtepi32_ps(Cell), T));
 
-	// Equal offsets step along y first: the middle corner steps along x only where X0 > Y0. Both choices of the
-	// middle corner are worked out while the comparison is made, and the comparison only picks one.
+	// Four lanes: corner 0, the middle corner as if it stepped along x, as if it stepped along y, and corner 2.
+	// Both middle corners are worked out while X0 > Y0 is decided, and the comparison only picks which one
+	// counts (equal offsets step along y).
+	// Lane by lane: x0 - 0 + -0 = x0, (x0 - 1) + G2, (x0 - 0) + G2, x0 - C2 + -0 = x0 - C2; adding -0 changes
+	// no value.
+	alignas(16) static constexpr float StepX[4] = {0.f, 1.f, 0.f, C2};
+	alignas(16) static constexpr float StepY[4] = {0.f, 0.f, 1.f, C2};
+	alignas(16) static constexpr float Unskew[4] = {-0.f, G2, G2, -0.f};
+	const __m128 Xv = _mm_add_ps(_mm_sub_ps(_mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(0, 0, 0, 0)), _mm_load_ps(StepX)), _mm_load_ps(Unskew));
+	const __m128 Yv = _mm_add_ps(_mm_sub_ps(_mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(1, 1, 1, 1)), _mm_load_ps(StepY)), _mm_load_ps(Unskew));
 	const __m128 StepsX = _mm_cmpgt_ss(Offset, _mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(3, 2, 0, 1)));
-	const __m128 StepsXAll = _mm_shuffle_ps(StepsX, StepsX, _MM_SHUFFLE(0, 0, 0, 0));
-	const __m128 StepMiddle = _mm_setr_ps(0.f, 1.f, C2, 0.f);
-	const __m128 StayMiddle = _mm_setr_ps(0.f, 0.f, C2, 0.f);
-	// Lane by lane: x0 - 0 + -0 = x0, (x0 - i1) + G2, x0 - C2 + -0 = x0 - C2 (adding -0 changes no value).
-	const __m128 Unskew = _mm_setr_ps(-0.f, G2, -0.f, -0.f);
-	const __m128 X0v = _mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(0, 0, 0, 0));
-	const __m128 Y0v = _mm_shuffle_ps(Offset, Offset, _MM_SHUFFLE(1, 1, 1, 1));
-	const __m128 Xv = Blend(StepsXAll, _mm_add_ps(_mm_sub_ps(X0v, StepMiddle), Unskew), _mm_add_ps(_mm_sub_ps(X0v, StayMiddle), Unskew));
-	const __m128 Yv = Blend(StepsXAll, _mm_add_ps(_mm_sub_ps(Y0v, StayMiddle), Unskew), _mm_add_ps(_mm_sub_ps(Y0v, StepMiddle), Unskew));
 
 	const int32 Ii = _mm_cvtsi128_si32(Cell) & 255;
 	const int32 Jj = _mm_cvtsi128_si32(_mm_shuffle_epi32(Cell, _MM_SHUFFLE(3, 2, 0, 1))) & 255;
-	const int32 H0 = Lookup(Ii + Lookup(Jj)) & 7;
-	const int32 H1x = Lookup(Ii + 1 + Lookup(Jj)) & 7;
-	const int32 H1y = Lookup(Ii + Lookup(Jj + 1)) & 7;
-	const int32 H2 = Lookup(Ii + 1 + Lookup(Jj + 1)) & 7;
-	// Each corner's pair of factors in one load; lane 3 of Gx and Gy is another corner's, harmless and unused.
-	const __m128 G0 = LoadGradient2D(H0);
-	const __m128 G1 = Blend(StepsXAll, LoadGradient2D(H1x), LoadGradient2D(H1y));
-	const __m128 Gc = LoadGradient2D(H2);
-	const __m128 G01 = _mm_unpacklo_ps(G0, G1);
-	const __m128 Gx = _mm_shuffle_ps(G01, Gc, _MM_SHUFFLE(1, 0, 1, 0));
-	const __m128 Gy = _mm_shuffle_ps(G01, Gc, _MM_SHUFFLE(0, 1, 3, 2));
+	const int32 Row0 = Lookup(Jj);
+	const int32 Row1 = Lookup(Jj + 1);
+	// Each corner's pair of factors in one load, then the x factors and the y factors gathered lane by lane.
+	const __m128 G01 = _mm_unpacklo_ps(LoadGradient2D(Lookup(Ii + Row0) & 7), LoadGradient2D(Lookup(Ii + 1 + Row0) & 7));
+	const __m128 G23 = _mm_unpacklo_ps(LoadGradient2D(Lookup(Ii + Row1) & 7), LoadGradient2D(Lookup(Ii + 1 + Row1) & 7));
+	const __m128 Gx = _mm_movelh_ps(G01, G23);
+	const __m128 Gy = _mm_movehl_ps(G23, G01);
 
-	const __m128 Tv = _mm_sub_ps(_mm_sub_ps(_mm_set1_ps(0.5f), _mm_mul_ps(Xv, Xv)), _mm_mul_ps(Yv, Yv));
+	alignas(16) static constexpr float Radius[4] = {0.5f, 0.5f, 0.5f, 0.5f};
+	const __m128 Tv = _mm_sub_ps(_mm_sub_ps(_mm_load_ps(Radius), _mm_mul_ps(Xv, Xv)), _mm_mul_ps(Yv, Yv));
 	const __m128 Gradient = _mm_add_ps(_mm_mul_ps(Gx, Xv), _mm_mul_ps(Gy, Yv));
 	const __m128 T2 = _mm_mul_ps(Tv, Tv);
 	const __m128 E = _mm_and_ps(_mm_mul_ps(_mm_mul_ps(T2, T2), Gradient), _mm_cmpnlt_ps(Tv, _mm_setzero_ps()));
-	const __m128 Sum = _mm_add_ss(_mm_add_ss(E, _mm_shuffle_ps(E, E, 1)), _mm_shuffle_ps(E, E, 2));
+	const __m128 Middle = Blend(StepsX, _mm_shuffle_ps(E, E, 1), _mm_shuffle_ps(E, E, 2));
+	const __m128 Sum = _mm_add_ss(_mm_add_ss(E, Middle), _mm_shuffle_ps(E, E, 3));
 	return _mm_cvtss_f32(_mm_mul_ss(_mm_set_ss(40.0f), Sum));
 #else
 	const float S = (x + y) * F2;
@@ -333,11 +304,11 @@ float USimplexNoiseLibrary::SimplexNoise2D(float x, float y)
 	const int32 H2 = Lookup(Ii + 1 + Lookup(Jj + 1));
 
 	const float T0 = 0.5f - X0 * X0 - Y0 * Y0;
-	const float E0 = Contribution(T0, Gradient2D(H0, X0, Y0));
+	const float E0 = T0 < 0.f ? 0.f : Falloff(T0, Gradient2D(H0, X0, Y0));
 	const float T1 = 0.5f - X1 * X1 - Y1 * Y1;
-	const float E1 = Contribution(T1, Gradient2D(H1, X1, Y1));
+	const float E1 = T1 < 0.f ? 0.f : Falloff(T1, Gradient2D(H1, X1, Y1));
 	const float T2 = 0.5f - X2 * X2 - Y2 * Y2;
-	const float E2 = Contribution(T2, Gradient2D(H2, X2, Y2));
+	const float E2 = T2 < 0.f ? 0.f : Falloff(T2, Gradient2D(H2, X2, Y2));
 
 	return 40.0f * ((E0 + E1) + E2);
 #endif
@@ -414,13 +385,13 @@ float USimplexNoiseLibrary::SimplexNoise3D(float x, float y, float z)
 	const int32 H3 = Lookup(Ii + 1 + Lookup(Jj + 1 + Lookup(Kk + 1)));
 
 	const float T0 = 0.6f - X0 * X0 - Y0 * Y0 - Z0 * Z0;
-	const float E0 = Contribution(T0, Gradient3D(H0, X0, Y0, Z0));
+	const float E0 = T0 < 0.f ? 0.f : Falloff(T0, Gradient3D(H0, X0, Y0, Z0));
 	const float T1 = 0.6f - X1 * X1 - Y1 * Y1 - Z1 * Z1;
-	const float E1 = Contribution(T1, Gradient3D(H1, X1, Y1, Z1));
+	const float E1 = T1 < 0.f ? 0.f : Falloff(T1, Gradient3D(H1, X1, Y1, Z1));
 	const float T2 = 0.6f - X2 * X2 - Y2 * Y2 - Z2 * Z2;
-	const float E2 = Contribution(T2, Gradient3D(H2, X2, Y2, Z2));
+	const float E2 = T2 < 0.f ? 0.f : Falloff(T2, Gradient3D(H2, X2, Y2, Z2));
 	const float T3 = 0.6f - X3 * X3 - Y3 * Y3 - Z3 * Z3;
-	const float E3 = Contribution(T3, Gradient3D(H3, X3, Y3, Z3));
+	const float E3 = T3 < 0.f ? 0.f : Falloff(T3, Gradient3D(H3, X3, Y3, Z3));
 
 	return 32.0f * (((E0 + E1) + E2) + E3);
 }
@@ -492,15 +463,15 @@ float USimplexNoiseLibrary::SimplexNoise4D(float x, float y, float z, float w)
 	const int32 H4 = Lookup(Ii + 1 + Lookup(Jj + 1 + Lookup(Kk + 1 + Lookup(Ll + 1))));
 
 	const float T0 = 0.6f - X0 * X0 - Y0 * Y0 - Z0 * Z0 - W0 * W0;
-	const float E0 = Contribution(T0, Gradient4D(H0, X0, Y0, Z0, W0));
+	const float E0 = T0 < 0.f ? 0.f : Falloff(T0, Gradient4D(H0, X0, Y0, Z0, W0));
 	const float T1 = 0.6f - X1 * X1 - Y1 * Y1 - Z1 * Z1 - W1 * W1;
-	const float E1 = Contribution(T1, Gradient4D(H1, X1, Y1, Z1, W1));
+	const float E1 = T1 < 0.f ? 0.f : Falloff(T1, Gradient4D(H1, X1, Y1, Z1, W1));
 	const float T2 = 0.6f - X2 * X2 - Y2 * Y2 - Z2 * Z2 - W2 * W2;
-	const float E2 = Contribution(T2, Gradient4D(H2, X2, Y2, Z2, W2));
+	const float E2 = T2 < 0.f ? 0.f : Falloff(T2, Gradient4D(H2, X2, Y2, Z2, W2));
 	const float T3 = 0.6f - X3 * X3 - Y3 * Y3 - Z3 * Z3 - W3 * W3;
-	const float E3 = Contribution(T3, Gradient4D(H3, X3, Y3, Z3, W3));
+	const float E3 = T3 < 0.f ? 0.f : Falloff(T3, Gradient4D(H3, X3, Y3, Z3, W3));
 	const float T4 = 0.6f - X4 * X4 - Y4 * Y4 - Z4 * Z4 - W4 * W4;
-	const float E4 = Contribution(T4, Gradient4D(H4, X4, Y4, Z4, W4));
+	const float E4 = T4 < 0.f ? 0.f : Falloff(T4, Gradient4D(H4, X4, Y4, Z4, W4));
 
 	return 27.0f * ((((E0 + E1) + E2) + E3) + E4);
 }

@@ -195,12 +195,18 @@ void AChunk::GenerateMesh()
 			}
 		}
 	}
+	// Sized once, then written through plain pointers in the order the faces are appended.
 	const int32 NewVertices = 7 * TopCount + 4 * SideCount;
-	Section.Vertices.Reserve(Section.Vertices.Num() + NewVertices);
-	Section.Normals.Reserve(Section.Normals.Num() + NewVertices);
-	Section.VertexColors.Reserve(Section.VertexColors.Num() + NewVertices);
-	Section.UV0.Reserve(Section.UV0.Num() + NewVertices);
-	Section.Triangles.Reserve(Section.Triangles.Num() + 18 * TopCount + 6 * SideCount);
+	const int32 FirstVertex = Section.Vertices.AddUninitialized(NewVertices);
+	const int32 FirstNormal = Section.Normals.AddUninitialized(NewVertices);
+	const int32 FirstColor = Section.VertexColors.AddUninitialized(NewVertices);
+	const int32 FirstUV = Section.UV0.AddUninitialized(NewVertices);
+	const int32 FirstIndex = Section.Triangles.AddUninitialized(18 * TopCount + 6 * SideCount);
+	FVector* Vertex = Section.Vertices.GetData() + FirstVertex;
+	FVector* Normal = Section.Normals.GetData() + FirstNormal;
+	FColor* Color = Section.VertexColors.GetData() + FirstColor;
+	FVector2D* UV = Section.UV0.GetData() + FirstUV;
+	int32* Index = Section.Triangles.GetData() + FirstIndex;
 
 	Parity = 0;
 	for (int32 X = 1; X < N - 1; ++X, Parity = 1 - Parity)
@@ -242,17 +248,17 @@ void AChunk::GenerateMesh()
 						FVector2D(0.f, 0.f), FVector2D(0.f, 1.f), FVector2D(0.f, 0.f), FVector2D(0.f, 1.f)};
 					for (int32 i = 0; i < 7; ++i)
 					{
-						Section.Vertices.Add(FVector(Corners[i].X, Corners[i].Y, Top));
+						*Vertex++ = FVector(Corners[i].X, Corners[i].Y, Top);
 					}
 					for (int32 i : TopIndices)
 					{
-						Section.Triangles.Add(i + Section.VertexCount);
+						*Index++ = i + Section.VertexCount;
 					}
 					for (int32 i = 0; i < 7; ++i)
 					{
-						Section.Normals.Add(FVector(0.f, 0.f, 1.f));
-						Section.VertexColors.Add(FColor(0, 0, 0, 0));
-						Section.UV0.Add(TopUVs[i]);
+						*Normal++ = FVector(0.f, 0.f, 1.f);
+						*Color++ = FColor(0, 0, 0, 0);
+						*UV++ = TopUVs[i];
 					}
 					Section.VertexCount += 7;
 				}
@@ -268,19 +274,19 @@ void AChunk::GenerateMesh()
 					const FSideFace& Face = SideFaces[Side - 1];
 					const FVector2D& A = Corners[Face.CornerA];
 					const FVector2D& B = Corners[Face.CornerB];
-					Section.Vertices.Add(FVector(A.X, A.Y, Top));
-					Section.Vertices.Add(FVector(B.X, B.Y, Top));
-					Section.Vertices.Add(FVector(A.X, A.Y, Bottom));
-					Section.Vertices.Add(FVector(B.X, B.Y, Bottom));
+					*Vertex++ = FVector(A.X, A.Y, Top);
+					*Vertex++ = FVector(B.X, B.Y, Top);
+					*Vertex++ = FVector(A.X, A.Y, Bottom);
+					*Vertex++ = FVector(B.X, B.Y, Bottom);
 					for (int32 i : SideIndices)
 					{
-						Section.Triangles.Add(i + Section.VertexCount);
+						*Index++ = i + Section.VertexCount;
 					}
 					for (int32 i = 0; i < 4; ++i)
 					{
-						Section.Normals.Add(Face.Normal);
-						Section.VertexColors.Add(FColor(0, 0, 0, 1));
-						Section.UV0.Add(SideUVs[i]);
+						*Normal++ = Face.Normal;
+						*Color++ = FColor(0, 0, 0, 1);
+						*UV++ = SideUVs[i];
 					}
 					Section.VertexCount += 4;
 				}

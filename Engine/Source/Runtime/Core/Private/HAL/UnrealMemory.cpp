@@ -22,6 +22,22 @@ namespace
 		return Result < sizeof(void*) ? sizeof(void*) : Result;
 	}
 
+	// Streaming builds and frees chunk-sized buffers (hundreds of KB) every few seconds. By default the C
+	// allocator maps each such block afresh and unmaps it on free, or trims the heap back, so every new chunk
+	// pays page faults for memory just given back. Keeping freed blocks in the heap lets the next chunk reuse
+	// them; the heap then stays at the size of the window's working set instead of going up and down.
+	struct FKeepFreedBlocks
+	{
+		FKeepFreedBlocks()
+		{
+#if defined(__GLIBC__)
+			mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+			mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+		}
+	};
+	const FKeepFreedBlocks KeepFreedBlocks;
+
 	[[noreturn]] void OutOfMemory(SIZE_T Count)
 	{
 		std::fprintf(stderr, "FMemory: out of memory allocating %zu bytes\n", (size_t)Count);

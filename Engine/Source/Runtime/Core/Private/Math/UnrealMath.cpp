@@ -1545,10 +1545,22 @@ FString FTransform::ToHumanReadableString() const
 
 FBox::FBox(const FVector* Points, int32 Count)
 {
-	for (int32 i = 0; i < Count; ++i)
+	if (Count <= 0)
 	{
-		*this += Points[i];
+		return;
 	}
+	// The same running min and max as adding the points one by one, kept in locals: a mesh section's bounds
+	// cover tens of thousands of vertices.
+	FVector Lo = Points[0];
+	FVector Hi = Points[0];
+	for (int32 i = 1; i < Count; ++i)
+	{
+		Lo = Lo.ComponentMin(Points[i]);
+		Hi = Hi.ComponentMax(Points[i]);
+	}
+	Min = Lo;
+	Max = Hi;
+	IsValid = 1;
 }
 
 FBox& FBox::operator+=(const FVector& Other)

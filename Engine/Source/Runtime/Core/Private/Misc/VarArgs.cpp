@@ -225,7 +225,8 @@ std::wstring UE::Core::Private::FormatWithArgs(const TCHAR* Fmt, const FFormatAr
 		}
 		if (Precision >= 0)
 		{
-			Directive += "." + std::to_string(Precision);
+			Directive += '.';
+			Directive += std::to_string(Precision);
 		}
 		const bool bLeftAlign = Flags.find('-') != std::string::npos;
 

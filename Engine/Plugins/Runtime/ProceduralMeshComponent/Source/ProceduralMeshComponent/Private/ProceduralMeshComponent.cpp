@@ -39,10 +39,12 @@ void UProceduralMeshComponent::CreateMeshSection(int32 SectionIndex, const TArra
 	// vertex array, whatever the caller handed over.
 	const int32 NumVertices = Vertices.Num();
 	const int32 NumIndices = NumVertices > 0 ? Triangles.Num() / 3 * 3 : 0;
-	Section.Triangles.Reserve(NumIndices);
+	Section.Triangles.SetNumUninitialized(NumIndices);
+	int32* const Kept = Section.Triangles.GetData();
+	const int32* const Given = Triangles.GetData();
 	for (int32 i = 0; i < NumIndices; ++i)
 	{
-		Section.Triangles.Add(FMath::Clamp(Triangles[i], 0, NumVertices - 1));
+		Kept[i] = FMath::Clamp(Given[i], 0, NumVertices - 1);
 	}
 	Section.Normals = Normals;
 	Section.UV0 = UV0;
@@ -122,10 +124,12 @@ FPhysicsBodyHandle UProceduralMeshComponent::CreateCustomPhysicsBody(FPhysicsSce
 		}
 		const int32 Base = Vertices.Num();
 		Vertices.Append(Section.Vertices);
-		Triangles.Reserve(Triangles.Num() + Section.Triangles.Num());
-		for (const int32 Index : Section.Triangles)
+		const int32 First = Triangles.AddUninitialized(Section.Triangles.Num());
+		int32* const Out = Triangles.GetData() + First;
+		const int32* const In = Section.Triangles.GetData();
+		for (int32 i = 0; i < Section.Triangles.Num(); ++i)
 		{
-			Triangles.Add(Base + Index);
+			Out[i] = Base + In[i];
 		}
 	}
 	if (Triangles.Num() == 0)
