@@ -80,7 +80,7 @@ TEST_F(TerrainGoldenHash, NoiseOutputsOnTwelveThousandInputsHashToFixedValues)
 		Ranged.Float(USimplexNoiseLibrary::SimplexNoiseInRange2D(X, Y, -3.f, 5.f));
 		Ranged.Float(USimplexNoiseLibrary::SimplexNoiseScaled3D(X, Y, Z, 7.f));
 	}
-	ExpectHash("1D", H1.Value, 0x37e729b9d579d9beull);
+	ExpectHash("1D", H1.Value, 0xc64c82a6bcb86c3eull);
 	ExpectHash("2D", H2.Value, 0x1382fcd31f2e6d66ull);
 	ExpectHash("3D", H3.Value, 0xcd5bc4ff7ae9a934ull);
 	ExpectHash("4D", H4.Value, 0x5c8571530209c00cull);

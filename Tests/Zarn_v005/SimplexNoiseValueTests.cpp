@@ -97,6 +97,21 @@ TEST_F(SimplexNoiseValues, OneDimensionalNoiseVanishesAtWholeNumbers)
 	EXPECT_EQ(Bits(Lib::SimplexNoise1D(-2.f)), Bits(-0.f));
 }
 
+TEST_F(SimplexNoiseValues, OneDimensionalNoiseIsZeroWhereFloatsAreOnlyWholeNumbers)
+{
+	// From 2^24 up a cell's float can round to its neighbour; the offsets then left [0, 1] and the noise its
+	// bound (-81 at the first of these).
+	const float Large[] = {-0x1.979796p+24f, 16777216.f, -16777216.f, 0x1.fffffep+24f, 3.0e7f, -1.0e9f, 2147483520.f};
+	for (const float X : Large)
+	{
+		SCOPED_TRACE(X);
+		EXPECT_EQ(Bits(Lib::SimplexNoise1D(X)), Bits(0.f));
+		EXPECT_EQ(Bits(Lib::SimplexNoiseScaled1D(X, 2.f)), Bits(0.f));
+	}
+	// The largest float below 2^24 still has its halves.
+	EXPECT_LE(FMath::Abs(Lib::SimplexNoise1D(16777215.5f)), 0.6328125f);
+}
+
 TEST_F(SimplexNoiseValues, EqualOffsetsStepTheLaterCoordinateFirst)
 {
 	// On the 2D diagonal both candidate middle corners lie exactly on the influence radius and add nothing;

@@ -111,11 +111,13 @@ namespace
 		{2.f, 1.f}, {2.f, -1.f}, {-2.f, 1.f}, {-2.f, -1.f},
 	};
 
+#if !defined(__SSE2__)
 	FORCEINLINE float Gradient2D(int32 Hash, float Dx, float Dy)
 	{
 		const FGradient2& G = Gradients2D[Hash & 7];
 		return G.X * Dx + G.Y * Dy;
 	}
+#endif
 
 	FORCEINLINE float Gradient3D(int32 Hash, float Dx, float Dy, float Dz)
 	{
@@ -142,9 +144,14 @@ namespace
 	}
 
 	// Shared by SimplexNoise1D and the one-dimensional variants, which must agree with it bit for bit.
+	// From 2^24 up every float is a whole number, where the noise is zero; the cell's float there can round to
+	// a neighbour, and the offsets would leave [0, 1] and the falloff with them, so such coordinates count as
+	// having no cell.
+	constexpr float WholeNumbersOnly = 16777216.0f;
+
 	FORCEINLINE float Noise1D(float X)
 	{
-		if (!HasCell(X))
+		if (!(X > -WholeNumbersOnly && X < WholeNumbersOnly))
 		{
 			return 0.f;
 		}

@@ -524,13 +524,21 @@ namespace
 			std::string Path;
 			for (const FFrame& Frame : Frames)
 			{
+				// Appended piece by piece: GCC 12 at -O3 misreads a prefix added to a temporary string as an
+				// overlapping copy.
 				if (Frame.bArray)
 				{
-					Path += "[" + std::to_string(Frame.Index) + "]";
+					Path += '[';
+					Path += std::to_string(Frame.Index);
+					Path += ']';
 				}
 				else
 				{
-					Path += (Path.empty() ? "" : ".") + Frame.Key;
+					if (!Path.empty())
+					{
+						Path += '.';
+					}
+					Path += Frame.Key;
 				}
 			}
 			return Path;
