@@ -1,6 +1,6 @@
 // Random play with the hands: focus, pick-ups, drops and crafting in reproducible sequences, against a ledger of every item.
 #include <gtest/gtest.h>
-#include "GameTestSupport.h"
+#include "HandsTestSupport.h"
 #include "Interaction/Interactable.h"
 #include "Interaction/PickUp.h"
 #include "Interaction/ZarnPlayerController.h"
@@ -94,21 +94,13 @@ namespace
 		int32 Steps = 0;
 	};
 
-	class HandsPropertyTest : public FGameTest
+	class HandsPropertyTest : public FHandsWorldTest
 	{
 	protected:
-		FString GetContentDir() const override { return FString(TEXT(ZARN_TEST_DATA_DIR)) + TEXT("/Zarn_v005/Content/"); }
 		void SetUp() override
 		{
-			FGameTest::SetUp();
-			CreateWorld();
-			Controller = Cast<AZarnPlayerController>(StartPlay(AZarnGameMode::StaticClass(), AZarnPlayerController::StaticClass(), ADefaultPawn::StaticClass()));
-			Tick();
+			FHandsWorldTest::SetUp();
 			Eye = Controller->PlayerCameraManager->GetCameraLocation();
-			Recipes = NewObject<UDataTable>(GetTransientPackage(), TEXT("Recipes"));
-			Recipes->RowStruct = FSimpleCraftData::StaticStruct();
-			FProperty* Property = AZarnGameMode::StaticClass()->FindPropertyByName(TEXT("SimpleCraftDB"));
-			*Property->ContainerPtrToValuePtr<UDataTable*>(Cast<AZarnGameMode>(World->GetAuthGameMode())) = Recipes;
 			for (const TCHAR* Name : {TEXT("X"), TEXT("Y"), TEXT("Z"), TEXT("P"), TEXT("XChild")})
 			{
 				PickUpClasses.push_back(LoadClass<APickUp>(nullptr, *FString::Printf(TEXT("/Game/Items/BP_%s.BP_%s_C"), Name, Name)));
@@ -514,8 +506,6 @@ namespace
 			History += Said.str() + "\n";
 		}
 
-		AZarnPlayerController* Controller = nullptr;
-		UDataTable* Recipes = nullptr;
 		std::vector<UClass*> PickUpClasses;
 		std::vector<UClass*> SequenceClasses;
 		UClass* Plain = nullptr;

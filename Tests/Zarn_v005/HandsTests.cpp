@@ -1,6 +1,6 @@
 // Hands and crafting: picking the focused item into a hand, dropping the newest one, and recipes.
 #include <gtest/gtest.h>
-#include "GameTestSupport.h"
+#include "HandsTestSupport.h"
 #include "Interaction/PickUp.h"
 #include "Interaction/ZarnPlayerController.h"
 #include "ZarnGameMode.h"
@@ -18,27 +18,9 @@
 
 namespace
 {
-	class HandsTest : public FGameTest
+	class HandsTest : public FHandsWorldTest
 	{
 	protected:
-		FString GetContentDir() const override { return FString(TEXT(ZARN_TEST_DATA_DIR)) + TEXT("/Zarn_v005/Content/"); }
-		void SetUp() override
-		{
-			FGameTest::SetUp();
-			CreateWorld();
-			Controller = Cast<AZarnPlayerController>(StartPlay(AZarnGameMode::StaticClass(), AZarnPlayerController::StaticClass(), ADefaultPawn::StaticClass()));
-			GameMode = Cast<AZarnGameMode>(World->GetAuthGameMode());
-			Tick();
-			Recipes = NewObject<UDataTable>(GetTransientPackage(), TEXT("Recipes"));
-			Recipes->RowStruct = FSimpleCraftData::StaticStruct();
-			SetTable(Recipes);
-		}
-
-		void SetTable(UDataTable* Table)
-		{
-			FProperty* Property = AZarnGameMode::StaticClass()->FindPropertyByName(TEXT("SimpleCraftDB"));
-			*Property->ContainerPtrToValuePtr<UDataTable*>(GameMode) = Table;
-		}
 		static UClass* Item(const TCHAR* Name)
 		{
 			UClass* Class = LoadClass<APickUp>(nullptr, *FString::Printf(TEXT("/Game/Items/BP_%s.BP_%s_C"), Name, Name));
@@ -75,10 +57,6 @@ namespace
 			return N;
 		}
 		FHendInventory& Hand(int32 Number) { return Controller->HandsInventory[Number - 1]; }
-
-		AZarnGameMode* GameMode = nullptr;
-		AZarnPlayerController* Controller = nullptr;
-		UDataTable* Recipes = nullptr;
 	};
 }
 
