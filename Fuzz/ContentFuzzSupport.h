@@ -1,5 +1,5 @@
-// The content fuzzers' harness: the game's content beside one asset file per input, loaded by the content
-// loader, with every report it makes checked for naming the file and the place.
+// The content and map fuzzers' harness: the game's content beside one asset or map file per input, with every
+// report about that file checked for naming the file and the place.
 #pragma once
 
 #include "FuzzSupport.h"
@@ -52,24 +52,12 @@ namespace ZarnFuzz
 		// then hands every object the file made to Inspect, destroys what isn't permanent and collects.
 		void LoadAndRelease(const std::vector<uint8>& Bytes, const std::function<void(UObject*)>& Inspect)
 		{
-			namespace fs = std::filesystem;
 			const FString Name = FString::Printf(TEXT("A%d"), Generation);
 			const FString PackageName = FString(TEXT("/Game/Fuzz/")) + Name;
-			const FString Filename = FContentLoader::Get()->GetPackageFilename(PackageName);
-			{
-				std::FILE* File = std::fopen(Filename.ToUtf8().c_str(), "wb");
-				ZARN_FUZZ_CHECK(File != nullptr, "can't write %s", Filename.ToUtf8().c_str());
-				if (!Bytes.empty())
-				{
-					std::fwrite(Bytes.data(), 1, Bytes.size(), File);
-				}
-				std::fclose(File);
-			}
-
+			const FString Filename = WriteInput(PackageName, Bytes);
 			Capture->Clear();
 			FContentLoader::Get()->LoadAsset(PackageName);
-			std::error_code Ignored;
-			fs::remove(fs::path(Filename.ToUtf8()), Ignored);
+			RemoveInput(Filename);
 			for (const FLogCapture::FEntry& Entry : Capture->Entries)
 			{
 				if (Entry.Verbosity <= ELogVerbosity::Warning)
@@ -106,22 +94,38 @@ namespace ZarnFuzz
 			Generation += bPermanent ? 1 : 0;
 		}
 
-	private:
-		// A report names the file it is about ("<file>: <key>: ..." or "<file>:<line>:<column>: malformed JSON:
-		// ...", the position inside the file), or, for the load asked for from outside, the path asked for.
-		void CheckReport(const FLogCapture::FEntry& Entry, const FString& Filename, const FString& PackageName, const std::vector<uint8>& Bytes)
+		// Writes Bytes as the file of a package under /Game/Fuzz/ and returns the file's name.
+		FString WriteInput(const FString& PackageName, const std::vector<uint8>& Bytes)
 		{
-			const std::string Text = Entry.Message.ToUtf8();
-			const bool bAboutThePath = Entry.Message.StartsWith(FString(TEXT("'")) + PackageName + TEXT("' holds no object named"), ESearchCase::CaseSensitive);
-			ZARN_FUZZ_CHECK(Entry.Category == FName(TEXT("LogContent")) || bAboutThePath, "a %s report outside the content log: %s",
-				Entry.Category.ToString().ToUtf8().c_str(), Text.c_str());
-			ZARN_FUZZ_CHECK(Entry.Message.StartsWith(ContentDir, ESearchCase::CaseSensitive) || bAboutThePath, "a report that names no file: %s",
-				Text.c_str());
-			if (!Entry.Message.StartsWith(Filename + TEXT(":"), ESearchCase::CaseSensitive))
+			const FString Filename = FContentLoader::Get()->GetPackageFilename(PackageName);
+			std::FILE* File = std::fopen(Filename.ToUtf8().c_str(), "wb");
+			ZARN_FUZZ_CHECK(File != nullptr, "can't write %s", Filename.ToUtf8().c_str());
+			if (!Bytes.empty())
 			{
-				return;
+				std::fwrite(Bytes.data(), 1, Bytes.size(), File);
 			}
-			const FString Rest = Entry.Message.Mid(Filename.Len() + 1);
+			std::fclose(File);
+			return Filename;
+		}
+
+		void RemoveInput(const FString& Filename)
+		{
+			std::error_code Ignored;
+			std::filesystem::remove(std::filesystem::path(Filename.ToUtf8()), Ignored);
+		}
+
+		// What was logged since the last input began.
+		FLogCapture& GetCapture() { return *Capture; }
+		const FString& GetContentDir() const { return ContentDir; }
+
+		// A report about Filename names a key after the file ("<file>: <key>: ...") or the place of malformed JSON
+		// inside it ("<file>:<line>:<column>: malformed JSON: ...", a line and column the file has).
+		static void CheckPlaceInFile(const FString& Message, const FString& Filename, const std::vector<uint8>& Bytes)
+		{
+			const std::string Text = Message.ToUtf8();
+			ZARN_FUZZ_CHECK(Message.StartsWith(Filename + TEXT(":"), ESearchCase::CaseSensitive), "a report that doesn't begin with the file: %s",
+				Text.c_str());
+			const FString Rest = Message.Mid(Filename.Len() + 1);
 			if (Rest.StartsWith(TEXT(" "), ESearchCase::CaseSensitive))
 			{
 				ZARN_FUZZ_CHECK(Rest.Len() > 1, "a report with nothing after the file: %s", Text.c_str());
@@ -149,6 +153,23 @@ namespace ZarnFuzz
 			ZARN_FUZZ_CHECK(Line >= 1 && size_t(Line) <= LineLengths.size(), "line %d of a file of %zu lines: %s", Line, LineLengths.size(), Text.c_str());
 			ZARN_FUZZ_CHECK(Column >= 1 && size_t(Column) <= LineLengths[size_t(Line - 1)] + 1, "column %d of a line of %zu bytes: %s", Column,
 				LineLengths[size_t(Line - 1)], Text.c_str());
+		}
+
+	private:
+		// A report names the file it is about ("<file>: <key>: ..." or "<file>:<line>:<column>: malformed JSON:
+		// ...", the position inside the file), or, for the load asked for from outside, the path asked for.
+		void CheckReport(const FLogCapture::FEntry& Entry, const FString& Filename, const FString& PackageName, const std::vector<uint8>& Bytes)
+		{
+			const std::string Text = Entry.Message.ToUtf8();
+			const bool bAboutThePath = Entry.Message.StartsWith(FString(TEXT("'")) + PackageName + TEXT("' holds no object named"), ESearchCase::CaseSensitive);
+			ZARN_FUZZ_CHECK(Entry.Category == FName(TEXT("LogContent")) || bAboutThePath, "a %s report outside the content log: %s",
+				Entry.Category.ToString().ToUtf8().c_str(), Text.c_str());
+			ZARN_FUZZ_CHECK(Entry.Message.StartsWith(ContentDir, ESearchCase::CaseSensitive) || bAboutThePath, "a report that names no file: %s",
+				Text.c_str());
+			if (Entry.Message.StartsWith(Filename + TEXT(":"), ESearchCase::CaseSensitive))
+			{
+				CheckPlaceInFile(Entry.Message, Filename, Bytes);
+			}
 		}
 
 		std::filesystem::path Root;

@@ -15,7 +15,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 seconds="${ZARN_FUZZ_SECONDS:-60}"
 build="${ZARN_FUZZ_BUILD_DIR:-build-fuzz}"
-all_targets=(Noise Mesher Ini ContentAsset DataTable Image)
+all_targets=(Noise Mesher Ini ContentAsset DataTable Map Image)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=("${all_targets[@]}")
@@ -40,6 +40,7 @@ dictionary() {
   case "$1" in
     Ini) echo Fuzz/Ini.dict ;;
     ContentAsset | DataTable) echo Fuzz/Content.dict ;;
+    Map) echo Fuzz/Map.dict ;;
     Image) echo Fuzz/Image.dict ;;
   esac
 }
@@ -72,7 +73,7 @@ for name in "${targets[@]}"; do
   fi
   echo "== $name: fuzzing for ${seconds}s (log: $work/log.txt)"
   status=0
-  # The content fuzzers keep their scratch content directory under TMPDIR.
+  # The content and map fuzzers keep their scratch content directory under TMPDIR.
   TMPDIR="$work/tmp" "$binary" "${args[@]}" "$work/corpus" >"$work/log.txt" 2>&1 || status=$?
   final="$(grep -E '^#[0-9]+[[:space:]]+DONE' "$work/log.txt" | tail -n 1 || true)"
   rate="$(sed -n 's/^stat::average_exec_per_sec:[[:space:]]*//p' "$work/log.txt" | tail -n 1)"

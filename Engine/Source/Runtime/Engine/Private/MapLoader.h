@@ -8,6 +8,8 @@ class UWorld;
 
 struct FZarnPlacedActor
 {
+	// Its place in the file's "Actors", for messages: entries that can't be read leave gaps.
+	int32 Index = 0;
 	FString ClassPath;
 	FString Name;
 	FVector Location = FVector::ZeroVector;
@@ -24,9 +26,12 @@ struct FZarnMapDescription
 	TArray<FZarnPlacedActor> Actors;
 };
 
-// Reads /Game/... map paths from Content/<path>.json; reports what is wrong with the file and its key.
+// Reads /Game/... map paths from Content/<path>.json. False for a file that is no map (missing, malformed JSON, not
+// "Type": "World"); otherwise true with what could be read, each problem reported with the file and its key
+// ("Actors[2].Location[0]") and the bad field or entry left out.
 bool LoadMapDescription(const FString& MapPath, FZarnMapDescription& Out);
 // Places the map's actors in the world; refuses classes that can't be placed, with a message.
 void SpawnMapActors(UWorld* World, const FZarnMapDescription& Map);
-// Sets one property of an object (or of its sub-object, "Sub.Property"); false with what was wrong.
-bool ApplyPlacedProperty(UObject* Object, const FString& Key, const ZarnContent::FJson& Value, FString& Error);
+// Sets one property of a placed actor (or of its sub-object, "Sub.Property") that may be edited on an instance;
+// false with what was wrong, each problem under Key or a key below it (Key + "[1]", Key + ".X").
+bool ApplyPlacedProperty(UObject* Object, const FString& Key, const ZarnContent::FJson& Value, TArray<ZarnContent::FImportProblem>& OutProblems);

@@ -573,44 +573,55 @@ namespace
 		}
 	};
 
-	// Parses the file, reporting malformed JSON with its position and keys given twice (the parser keeps the last).
+	// Parses the file, reporting malformed JSON with its position and keys given twice, in the content log.
 	bool ParseAssetFile(const FString& Filename, const TArray<uint8>& Bytes, FJson& OutDocument)
 	{
-		FKeyTracker Tracker;
-		const FJson::parser_callback_t Callback = [&Tracker](int /*Depth*/, FJson::parse_event_t Event, FJson& Parsed) {
-			return Tracker.Handle(Event, Parsed);
-		};
-		const uint8* Begin = Bytes.GetData();
-		const uint8* End = Begin + Bytes.Num();
-		const auto ReportMalformed = [&](size_t Byte, const FString& What) {
-			int32 Line;
-			int32 Column;
-			LineAndColumn(Bytes, Byte > 0 ? Byte - 1 : 0, Line, Column);
-			UE_LOG(LogContent, Error, TEXT("%s:%d:%d: malformed JSON: %s"), *Filename, Line, Column, *What);
-		};
-		try
+		TArray<FString> Problems;
+		const bool bParsed = ParseContentJson(Filename, Bytes, OutDocument, Problems);
+		for (const FString& Problem : Problems)
 		{
-			OutDocument = FJson::parse(Begin, End, Callback);
+			UE_LOG(LogContent, Error, TEXT("%s"), *Problem);
 		}
-		catch (const FJson::parse_error& Error)
-		{
-			ReportMalformed(Error.byte, ParserMessage(Error.what()));
-			return false;
-		}
-		catch (const FJson::out_of_range& Error)
-		{
-			FErrorLocator Locator;
-			FJson::sax_parse(Begin, End, &Locator);
-			ReportMalformed(Locator.Position, ParserMessage(Error.what()) + TEXT("; expected a number a double can hold"));
-			return false;
-		}
-		for (const std::string& Key : Tracker.Duplicates)
-		{
-			UE_LOG(LogContent, Error, TEXT("%s: %s: the key is given twice in one object; only the last value is used"), *Filename,
-				*FAssetContext::FromUtf8(Key));
-		}
-		return true;
+		return bParsed;
 	}
+}
+
+bool ZarnContent::ParseContentJson(const FString& Filename, const TArray<uint8>& Bytes, FJson& OutDocument, TArray<FString>& OutProblems)
+{
+	FKeyTracker Tracker;
+	const FJson::parser_callback_t Callback = [&Tracker](int /*Depth*/, FJson::parse_event_t Event, FJson& Parsed) {
+		return Tracker.Handle(Event, Parsed);
+	};
+	const uint8* Begin = Bytes.GetData();
+	const uint8* End = Begin + Bytes.Num();
+	const auto ReportMalformed = [&](size_t Byte, const FString& What) {
+		int32 Line;
+		int32 Column;
+		LineAndColumn(Bytes, Byte > 0 ? Byte - 1 : 0, Line, Column);
+		OutProblems.Add(FString::Printf(TEXT("%s:%d:%d: malformed JSON: %s"), *Filename, Line, Column, *What));
+	};
+	try
+	{
+		OutDocument = FJson::parse(Begin, End, Callback);
+	}
+	catch (const FJson::parse_error& Error)
+	{
+		ReportMalformed(Error.byte, ParserMessage(Error.what()));
+		return false;
+	}
+	catch (const FJson::out_of_range& Error)
+	{
+		FErrorLocator Locator;
+		FJson::sax_parse(Begin, End, &Locator);
+		ReportMalformed(Locator.Position, ParserMessage(Error.what()) + TEXT("; expected a number a double can hold"));
+		return false;
+	}
+	for (const std::string& Key : Tracker.Duplicates)
+	{
+		OutProblems.Add(FString::Printf(TEXT("%s: %s: the key is given twice in one object; only the last value is used"), *Filename,
+			*FAssetContext::FromUtf8(Key)));
+	}
+	return true;
 }
 
 // ---- FContentLoader

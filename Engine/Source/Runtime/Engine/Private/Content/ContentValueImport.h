@@ -21,6 +21,10 @@ namespace ZarnContent
 	// rest still applies) and reported under Key with what was expected. True when nothing was wrong.
 	bool ImportJsonValue(const FJson& Value, const FProperty* Property, void* ValuePtr, const FString& Key, TArray<FImportProblem>& OutProblems);
 
+	// Parses a content file's bytes. Malformed JSON makes it false with "<file>:<line>:<column>: malformed JSON: ..."
+	// in OutProblems; a key given twice in one object is a problem ("<file>: <key>: ...") the document survives.
+	bool ParseContentJson(const FString& Filename, const TArray<uint8>& Bytes, FJson& OutDocument, TArray<FString>& OutProblems);
+
 	// "a string", "an object", ... for messages.
 	const TCHAR* DescribeJson(const FJson& Value);
 	FString JsonString(const FJson& Value);
